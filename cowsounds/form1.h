@@ -1,0 +1,11 @@
+// Form1: quorvana's window description, and the names the handlers use.
+#pragma once
+
+#include "forms/description.h"
+
+namespace cowsounds {
+
+// The description of Form1, lengths in twips (15 to the pixel).
+const forms::WindowDescription& form1_description();
+
+}  // namespace cowsounds

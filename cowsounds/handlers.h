@@ -1,0 +1,20 @@
+// Form1's five event handlers, bound by name: Form_MouseMove,
+// Label5_MouseMove, Label5_Click, Picture1_Click and Picture2_Click.
+#pragma once
+
+#include <string>
+
+#include "forms/form_host.h"
+#include "forms/window.h"
+
+namespace cowsounds {
+
+forms::HandlerTable form1_handlers(forms::FormHost& host);
+
+// The About message, built anew for each click: nine lines joined by CR.
+std::string about_text();
+
+inline constexpr int kAboutStyle = forms::mb_icon_information | forms::mb_ok;  // 64
+inline constexpr const char* kAboutTitle = "Sobre...";
+
+}  // namespace cowsounds

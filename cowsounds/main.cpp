@@ -1,0 +1,33 @@
+// quorvana's entry: build Form1 from its description, fill its media slots,
+// bind the five handlers by name, show it and run until it is closed.
+#include <cstdio>
+
+#include "cowsounds/form1.h"
+#include "cowsounds/handlers.h"
+#include "cowsounds/sound_rec.h"
+#include "forms/form_host.h"
+#include "forms/platform.h"
+
+int main() {
+  std::string error;
+  auto platform = forms::make_platform(error);
+  if (!platform) {
+    std::fprintf(stderr, "quorvana: %s\n", error.c_str());
+    return 1;
+  }
+  const forms::ObjectServers servers = cowsounds::object_servers();
+  const forms::BuildContext context{platform.get(), cowsounds::picture_reader(), cowsounds::icon_reader(), &servers};
+  auto window = forms::build_window(cowsounds::form1_description(), context);
+  if (!window) {
+    std::fprintf(stderr, "quorvana: %s\n", window.error().c_str());
+    return 1;
+  }
+  forms::FormHost host(*platform, *window.value());
+  forms::bind_by_convention(*window.value(), cowsounds::form1_handlers(host));
+  if (const forms::Status s = host.open(); !s.ok()) {
+    std::fprintf(stderr, "quorvana: %s\n", s.what().c_str());
+    return 1;
+  }
+  platform->show_window();
+  return platform->run();
+}

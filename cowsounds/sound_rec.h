@@ -1,0 +1,22 @@
+// The "SoundRec" object server and the picture readers quorvana's window is
+// built with: they turn the stored blocks into what the runtime shows and plays.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "forms/embedding.h"
+#include "forms/image.h"
+#include "forms/result.h"
+
+namespace cowsounds {
+
+// Servers by object class: "SoundRec" -> a sound object whose default action
+// plays its wave data once, first to last sample.
+forms::ObjectServers object_servers();
+
+using PictureReader = std::function<forms::Result<forms::Image>(std::span<const std::uint8_t>)>;
+PictureReader picture_reader();  // picture block holding a BMP
+PictureReader icon_reader();     // picture block holding an ICO: the 32 x 32 image
+
+}  // namespace cowsounds

@@ -1,0 +1,118 @@
+// The platform seam: everything the runtime needs from the operating system,
+// and nothing else. A backend (forms/sdl, forms/win32) implements Platform and
+// Canvas; the core and the programs above it never include an OS header.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/font.h"
+#include "forms/geometry.h"
+#include "forms/image.h"
+#include "forms/sound.h"
+#include "forms/status.h"
+
+namespace forms {
+
+// Drawing surface handed to WindowEvents::paint. Coordinates are client pixels.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void set_clip(Rect clip) = 0;  // every later call draws inside clip only
+  virtual void fill(Rect r, Color c) = 0;
+  // Draws the image with its top-left at `at`; pixels with alpha below 128 are skipped.
+  virtual void draw_image(const Image& image, Point at) = 0;
+  // Draws one line of UTF-8 text with the top of its cell at `at`.
+  virtual void draw_text(const Font& font, std::string_view text, Point at, Color color) = 0;
+};
+
+// Text measurement in the face actually used for a Font.
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  virtual Size text_size(const Font& font, std::string_view text) = 0;  // one line
+  virtual int line_height(const Font& font) = 0;                          // ascent + descent
+  virtual int ascent(const Font& font) = 0;
+};
+
+enum MouseButton : unsigned { left_button = 1, right_button = 2, middle_button = 4 };
+enum Modifier : unsigned { shift_key = 1, ctrl_key = 2, alt_key = 4 };
+
+enum class Key { other, enter, space, escape, tab, left, right, up, down, letter, f4 };
+
+struct KeyEvent {
+  Key key = Key::other;
+  char letter = 0;  // 'A'..'Z' when key == Key::letter
+  unsigned modifiers = 0;
+};
+
+// What a backend reports about its window; the runtime implements it.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void paint(Canvas& canvas, Rect dirty) = 0;
+  virtual void mouse_move(Point p, unsigned buttons, unsigned modifiers) = 0;
+  virtual void mouse_down(Point p, MouseButton button, unsigned modifiers) = 0;
+  virtual void mouse_up(Point p, MouseButton button, unsigned modifiers) = 0;
+  virtual void key_down(const KeyEvent& key) = 0;
+  virtual void key_up(const KeyEvent& key) = 0;
+  virtual void resized(Size client) = 0;
+  // A close request (window manager, Alt+F4, log-off, SIGTERM). The runtime
+  // answers by quitting or not.
+  virtual void close_requested() = 0;
+};
+
+enum class Border { fixed_single, sizeable };
+enum class Placement { system_default, centred };
+
+struct WindowStyle {
+  std::string title;
+  Border border = Border::fixed_single;
+  bool border_icons = true;  // window menu with close (and minimise) boxes
+  Size client;               // client size in pixels
+  Size outer;                // outer size, frame included, used for centring (0: unknown)
+  Placement placement = Placement::system_default;
+  const Image* icon = nullptr;  // window icon (may be null)
+  std::string application_title;  // taskbar / class name; empty: the title
+  const Image* application_icon = nullptr;
+};
+
+// Message box styles, the desktop's numbers.
+enum MessageBoxStyle : int { mb_ok = 0, mb_icon_error = 16, mb_icon_information = 64 };
+
+struct TimeOfDay {
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+class Platform : public TextMetrics {
+ public:
+  // Opens the one top-level window, hidden. Failure says what is missing.
+  virtual Status open_window(const WindowStyle& style, WindowEvents& events) = 0;
+  virtual void show_window() = 0;
+  virtual void move_window(Point outer_top_left) = 0;
+  virtual void set_client_size(Size client) = 0;
+  // Runs the message loop until quit(); returns the exit code given to quit.
+  virtual int run() = 0;
+  virtual void quit(int exit_code) = 0;
+  // Asks for `r` (client pixels) to be repainted when the queue is empty.
+  virtual void invalidate(Rect r) = 0;
+  // Shows a modal message box and returns when the user has closed it. While
+  // it is open the window gets no input; input meant for it is dropped.
+  virtual void message_box(std::string_view text, std::string_view title, int style) = 0;
+  // Starts playing `sound` (the data must outlive the playback); a sound that
+  // is still playing stops. Fails when no sound output can be opened.
+  virtual Status play_sound(const PcmSound& sound) = 0;
+  // The default alert sound; silently skipped without sound output.
+  virtual void beep() = 0;
+  virtual TimeOfDay utc_time_of_day() = 0;
+  virtual Size screen_size() = 0;  // whole primary display
+  virtual int screen_dpi() = 0;
+  virtual std::string program_path() = 0;
+};
+
+// Made by the backend linked into the program. Null, with `error` set, when the
+// platform cannot start at all.
+std::unique_ptr<Platform> make_platform(std::string& error);
+
+}  // namespace forms

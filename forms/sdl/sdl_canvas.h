@@ -1,0 +1,51 @@
+// Canvas over an SDL surface (a window's surface), with cached images and
+// rendered text so a repaint does no decoding and little rasterising.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "forms/platform.h"
+#include "forms/sdl/sdl_fonts.h"
+
+namespace forms::sdl {
+
+class SurfaceCache {
+ public:
+  SurfaceCache() = default;
+  SurfaceCache(const SurfaceCache&) = delete;
+  SurfaceCache& operator=(const SurfaceCache&) = delete;
+  ~SurfaceCache();
+
+  SDL_Surface* image(const Image& image);
+  SDL_Surface* text(FontCache& fonts, const Font& font, std::string_view text, Color color);
+
+ private:
+  std::unordered_map<const void*, SDL_Surface*> images_;
+  std::map<std::tuple<std::string, int, bool, bool, std::string, Color>, SDL_Surface*> texts_;
+};
+
+class SurfaceCanvas final : public Canvas {
+ public:
+  SurfaceCanvas(SDL_Surface* target, FontCache& fonts, SurfaceCache& cache)
+      : target_(target), fonts_(fonts), cache_(cache) {}
+
+  void set_clip(Rect clip) override;
+  void fill(Rect r, Color c) override;
+  void draw_image(const Image& image, Point at) override;
+  void draw_text(const Font& font, std::string_view text, Point at, Color color) override;
+
+ private:
+  SDL_Surface* target_;
+  FontCache& fonts_;
+  SurfaceCache& cache_;
+};
+
+// An Image as a new ARGB surface (caller frees).
+SDL_Surface* surface_from_image(const Image& image);
+
+}  // namespace forms::sdl

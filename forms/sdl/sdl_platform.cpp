@@ -1,0 +1,290 @@
+// The SDL backend's window, event loop and platform services.
+#include "forms/sdl/sdl_platform.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include "forms/message_box.h"
+#include "forms/sdl/x11_hints.h"
+
+namespace forms::sdl {
+
+namespace {
+
+void request_quit_on_signal(int) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+unsigned modifiers_of(Uint16 mod) {
+  unsigned m = 0;
+  if (mod & KMOD_SHIFT) m |= shift_key;
+  if (mod & KMOD_CTRL) m |= ctrl_key;
+  if (mod & KMOD_ALT) m |= alt_key;
+  return m;
+}
+
+unsigned buttons_of(Uint32 state) {
+  unsigned b = 0;
+  if (state & SDL_BUTTON_LMASK) b |= left_button;
+  if (state & SDL_BUTTON_RMASK) b |= right_button;
+  if (state & SDL_BUTTON_MMASK) b |= middle_button;
+  return b;
+}
+
+MouseButton button_of(Uint8 b) {
+  return b == SDL_BUTTON_LEFT ? left_button : b == SDL_BUTTON_RIGHT ? right_button : middle_button;
+}
+
+KeyEvent key_of(const SDL_KeyboardEvent& k) {
+  KeyEvent e;
+  e.modifiers = modifiers_of(k.keysym.mod);
+  const SDL_Keycode sym = k.keysym.sym;
+  switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: e.key = Key::enter; break;
+    case SDLK_SPACE: e.key = Key::space; break;
+    case SDLK_ESCAPE: e.key = Key::escape; break;
+    case SDLK_TAB: e.key = Key::tab; break;
+    case SDLK_LEFT: e.key = Key::left; break;
+    case SDLK_RIGHT: e.key = Key::right; break;
+    case SDLK_UP: e.key = Key::up; break;
+    case SDLK_DOWN: e.key = Key::down; break;
+    case SDLK_F4: e.key = Key::f4; break;
+    default:
+      if (sym >= SDLK_a && sym <= SDLK_z) {
+        e.key = Key::letter;
+        e.letter = static_cast<char>('A' + (sym - SDLK_a));
+      }
+  }
+  return e;
+}
+
+}  // namespace
+
+SdlPlatform::~SdlPlatform() {
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+Status SdlPlatform::start() {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Status::failure(std::string("cannot start the display: ") + SDL_GetError());
+  std::signal(SIGHUP, request_quit_on_signal);
+  return Status::success();
+}
+
+Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) {
+  events_ = &events;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (style.border == Border::sizeable) flags |= SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             style.client.width, style.client.height, flags);
+  if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+  if (style.icon != nullptr) {
+    if (SDL_Surface* icon = surface_from_image(*style.icon)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  if (!style.border_icons) hide_border_icons(window_);
+  set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);
+  dirty_ = {0, 0, style.client.width, style.client.height};
+  return Status::success();
+}
+
+void SdlPlatform::show_window() {
+  SDL_ShowWindow(window_);
+  shown_ = true;
+}
+
+void SdlPlatform::move_window(Point p) {
+  // SDL places the client area; the window manager adds its frame around it.
+  SDL_SetWindowPosition(window_, p.x, p.y);
+}
+
+void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, client.width, client.height); }
+
+void SdlPlatform::invalidate(Rect r) { dirty_ = unite(dirty_, r); }
+
+void SdlPlatform::flush_paint() {
+  if (window_ == nullptr || dirty_.empty() || events_ == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const Rect all{0, 0, surface->w, surface->h};
+  const Rect area = intersect(dirty_, all);
+  dirty_ = {};
+  if (area.empty()) return;
+  SurfaceCanvas canvas(surface, fonts_, surfaces_);
+  events_->paint(canvas, area);
+  SDL_SetClipRect(surface, nullptr);
+  const SDL_Rect r{area.x, area.y, area.width, area.height};
+  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+}
+
+int SdlPlatform::run() {
+  SDL_Event e;
+  while (!quit_) {
+    while (!quit_ && SDL_PollEvent(&e)) handle(e);
+    if (quit_) break;
+    flush_paint();
+    if (!SDL_WaitEvent(&e)) break;
+    handle(e);
+  }
+  return exit_code_;
+}
+
+void SdlPlatform::quit(int exit_code) {
+  if (quit_) return;
+  quit_ = true;
+  exit_code_ = exit_code;
+}
+
+void SdlPlatform::handle(const SDL_Event& e) {
+  if (e.type == AudioOutput::finished_event()) {
+    audio_.on_finished();
+    return;
+  }
+  switch (e.type) {
+    case SDL_QUIT: events_->close_requested(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        events_->close_requested();
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        events_->resized({e.window.data1, e.window.data2});
+        invalidate({0, 0, e.window.data1, e.window.data2});
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        invalidate({0, 0, w, h});
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      events_->mouse_move({e.motion.x, e.motion.y}, buttons_of(e.motion.state), modifiers_of(SDL_GetModState()));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      events_->mouse_down({e.button.x, e.button.y}, button_of(e.button.button), modifiers_of(SDL_GetModState()));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      events_->mouse_up({e.button.x, e.button.y}, button_of(e.button.button), modifiers_of(SDL_GetModState()));
+      break;
+    case SDL_KEYDOWN: {
+      const KeyEvent k = key_of(e.key);
+      if (k.key == Key::f4 && (k.modifiers & alt_key)) {
+        events_->close_requested();  // what the desktop does for Alt+F4
+      } else {
+        events_->key_down(k);
+      }
+      break;
+    }
+    case SDL_KEYUP: events_->key_up(key_of(e.key)); break;
+    default: break;
+  }
+}
+
+void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
+  const MessageBoxLayout layout = layout_message_box(text, style, fonts_);
+  const Image icon = stock_icon(style);
+  SDL_Window* box = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     layout.client.width, layout.client.height, SDL_WINDOW_HIDDEN);
+  if (box == nullptr) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+                 text.data());
+    return;
+  }
+  if (window_ != nullptr) SDL_SetWindowModalFor(box, window_);
+  hide_border_icons(box);
+  SDL_ShowWindow(box);
+  SDL_RaiseWindow(box);
+  const Uint32 box_id = SDL_GetWindowID(box);
+  bool pressed = false, open = true, repaint = true;
+  SDL_Event e;
+  while (open) {
+    if (repaint) {
+      if (SDL_Surface* s = SDL_GetWindowSurface(box)) {
+        SurfaceCanvas canvas(s, fonts_, surfaces_);
+        paint_message_box(canvas, layout, icon, pressed, fonts_);
+        SDL_SetClipRect(s, nullptr);
+        SDL_UpdateWindowSurface(box);
+      }
+      repaint = false;
+    }
+    flush_paint();  // keep the main window drawn while the box is up
+    if (!SDL_WaitEvent(&e)) break;
+    const bool for_box = (e.type == SDL_WINDOWEVENT && e.window.windowID == box_id) ||
+                         ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == box_id) ||
+                         ((e.type == SDL_KEYDOWN) && e.key.windowID == box_id);
+    if (e.type == AudioOutput::finished_event()) {
+      audio_.on_finished();
+    } else if (e.type == SDL_QUIT) {
+      open = false;
+      SDL_PushEvent(&e);  // the main loop still has to see it
+    } else if (for_box && e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) repaint = true;
+    } else if (for_box && e.type == SDL_KEYDOWN) {
+      const Key k = key_of(e.key).key;
+      if (k == Key::enter || k == Key::space || k == Key::escape) open = false;
+    } else if (for_box && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+      pressed = layout.ok_button.contains({e.button.x, e.button.y});
+      repaint = true;
+    } else if (for_box && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+      if (pressed && layout.ok_button.contains({e.button.x, e.button.y})) open = false;
+      pressed = false;
+      repaint = true;
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window_, &w, &h);
+      invalidate({0, 0, w, h});
+    }
+    // Anything else, input for the main window above all, is dropped.
+  }
+  SDL_DestroyWindow(box);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // input that arrived meanwhile is not replayed
+}
+
+TimeOfDay SdlPlatform::utc_time_of_day() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  const long long ms_of_day = (static_cast<long long>(ts.tv_sec) % 86400) * 1000 + ts.tv_nsec / 1000000;
+  return {static_cast<int>(ms_of_day / 3600000), static_cast<int>(ms_of_day / 60000 % 60),
+          static_cast<int>(ms_of_day / 1000 % 60), static_cast<int>(ms_of_day % 1000)};
+}
+
+Size SdlPlatform::screen_size() {
+  SDL_Rect r{};
+  if (SDL_GetDisplayBounds(0, &r) != 0) return {};
+  return {r.w, r.h};
+}
+
+int SdlPlatform::screen_dpi() {
+  const int dpi = x_resource_dpi(window_);
+  return dpi > 0 ? dpi : 96;
+}
+
+std::string SdlPlatform::program_path() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace forms::sdl
+
+namespace forms {
+
+std::unique_ptr<Platform> make_platform(std::string& error) {
+  auto p = std::make_unique<sdl::SdlPlatform>();
+  if (Status s = p->start(); !s.ok()) {
+    error = s.what();
+    return nullptr;
+  }
+  return p;
+}
+
+}  // namespace forms

@@ -1,0 +1,71 @@
+// SdlPlatform: the Linux backend. Implements Platform with SDL2 (window,
+// events, sound), SDL2_ttf + fontconfig (text) and a few X11 window-manager
+// hints SDL has no call for (Motif decorations, class hint, icon name).
+//
+// Implemented: one top-level window with fixed or sizeable border, software
+// drawing onto the window surface with dirty-rectangle updates, a blocking
+// event loop (no polling: an idle program sleeps in SDL_WaitEvent), mouse and
+// keyboard input, a modal message box drawn by the runtime, sound output and
+// beep, UTC time of day, screen size and density (Xft.dpi).
+// Left out: minimised / maximised start requests (X11 has no such request),
+// native scroll bars (the runtime draws its own).
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "forms/platform.h"
+#include "forms/sdl/sdl_audio.h"
+#include "forms/sdl/sdl_canvas.h"
+#include "forms/sdl/sdl_fonts.h"
+
+namespace forms::sdl {
+
+class SdlPlatform final : public Platform {
+ public:
+  SdlPlatform() = default;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform() override;
+
+  Status start();  // initialises SDL video
+
+  Status open_window(const WindowStyle& style, WindowEvents& events) override;
+  void show_window() override;
+  void move_window(Point outer_top_left) override;
+  void set_client_size(Size client) override;
+  int run() override;
+  void quit(int exit_code) override;
+  void invalidate(Rect r) override;
+  void message_box(std::string_view text, std::string_view title, int style) override;
+  Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
+  void beep() override { audio_.beep(); }
+  TimeOfDay utc_time_of_day() override;
+  Size screen_size() override;
+  int screen_dpi() override;
+  std::string program_path() override;
+
+  Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
+  int line_height(const Font& font) override { return fonts_.line_height(font); }
+  int ascent(const Font& font) override { return fonts_.ascent(font); }
+
+  // Paints what is dirty now (the loop does this whenever the queue is empty).
+  void flush_paint();
+  SDL_Window* sdl_window() const { return window_; }
+
+ private:
+  void handle(const SDL_Event& e);
+
+  SDL_Window* window_ = nullptr;
+  WindowEvents* events_ = nullptr;
+  FontCache fonts_;
+  SurfaceCache surfaces_;
+  AudioOutput audio_;
+  Rect dirty_;
+  bool quit_ = false;
+  int exit_code_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace forms::sdl

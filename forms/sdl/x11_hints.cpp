@@ -1,0 +1,79 @@
+// Window-manager hints through Xlib, for windows SDL made on X11.
+#include "forms/sdl/x11_hints.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace forms::sdl {
+
+namespace {
+
+bool x11_of(SDL_Window* window, Display*& display, ::Window& xwindow) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  display = info.info.x11.display;
+  xwindow = info.info.x11.window;
+  return true;
+}
+
+}  // namespace
+
+void hide_border_icons(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return;
+  struct {
+    unsigned long flags, functions, decorations;
+    long input_mode;
+    unsigned long status;
+  } hints{};
+  constexpr unsigned long kFunctions = 1, kDecorations = 2;
+  constexpr unsigned long kFuncResize = 2, kFuncMove = 4, kFuncClose = 32;
+  constexpr unsigned long kDecorBorder = 2, kDecorResizeH = 4, kDecorTitle = 8;
+  hints.flags = kFunctions | kDecorations;
+  // Close stays a function so the window manager can still deliver a close
+  // request (Alt+F4); it just shows no box for it.
+  hints.functions = kFuncResize | kFuncMove | kFuncClose;
+  hints.decorations = kDecorBorder | kDecorResizeH | kDecorTitle;
+  const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, xwindow, atom, atom, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
+  XFlush(display);
+}
+
+void set_application_name(SDL_Window* window, const std::string& name) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow) || name.empty()) return;
+  XClassHint* hint = XAllocClassHint();
+  std::string res_name = name, res_class = name;
+  hint->res_name = res_name.data();
+  hint->res_class = res_class.data();
+  XSetClassHint(display, xwindow, hint);
+  XFree(hint);
+  XSetIconName(display, xwindow, name.c_str());
+  const Atom net_icon_name = XInternAtom(display, "_NET_WM_ICON_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  XChangeProperty(display, xwindow, net_icon_name, utf8, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));
+  XFlush(display);
+}
+
+int x_resource_dpi(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return 0;
+  const char* resources = XResourceManagerString(display);
+  if (resources == nullptr) return 0;
+  const char* at = std::strstr(resources, "Xft.dpi:");
+  if (at == nullptr) return 0;
+  return static_cast<int>(std::strtod(at + 8, nullptr) + 0.5);
+}
+
+}  // namespace forms::sdl

@@ -1,0 +1,20 @@
+// X11 window-manager hints that SDL has no call for.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace forms::sdl {
+
+// Asks the window manager for a border and caption without window menu,
+// close, minimise or maximise boxes (Motif hints), keeping move and resize.
+void hide_border_icons(SDL_Window* window);
+
+// Sets the class hint and icon name the desktop shows for the application.
+void set_application_name(SDL_Window* window, const std::string& name);
+
+// Xft.dpi from the X resource database, or 0 when not set.
+int x_resource_dpi(SDL_Window* window);
+
+}  // namespace forms::sdl

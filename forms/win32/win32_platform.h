@@ -1,0 +1,90 @@
+// Win32Platform: the Windows backend. Implements Platform with plain Win32 and
+// GDI, no toolkit.
+//
+// Implemented: one top-level window per program, fixed single border (caption,
+// window menu, minimise box; client size by AdjustWindowRectEx) or sizeable
+// border with or without border icons (outer size as given); an optional
+// hidden application window owning the taskbar entry (WindowStyle's
+// application title and icon); GDI drawing into a memory DC that is copied to
+// the window (double buffering); fonts by CreateFontW; mouse input with
+// capture while a button is held; keyboard input (Alt+letter included, Alt+F4
+// left to the system, which turns it into a close request); the system's own
+// MessageBoxW owned by the window; waveOut sound output; MessageBeep(0);
+// GetSystemTime; the start request's show state (maximised, minimised without
+// activation); WM_CLOSE and log-off (WM_QUERYENDSESSION consents,
+// WM_ENDSESSION asks the runtime to close).
+// Left out: native scroll bars (the runtime draws its own), double-click
+// messages (two clicks arrive as two clicks), per-monitor density changes
+// after start (a program declares DPI awareness in its manifest, or not).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/platform.h"
+#include "forms/win32/win32_audio.h"
+#include "forms/win32/win32_canvas.h"
+#include "forms/win32/win32_fonts.h"
+
+namespace forms::win32 {
+
+class Win32Platform final : public Platform {
+ public:
+  Win32Platform() = default;
+  Win32Platform(const Win32Platform&) = delete;
+  Win32Platform& operator=(const Win32Platform&) = delete;
+  ~Win32Platform() override;
+
+  Status start();  // registers the window classes, reads the start request
+
+  Status open_window(const WindowStyle& style, WindowEvents& events) override;
+  void show_window() override;
+  void move_window(Point outer_top_left) override;
+  void set_client_size(Size client) override;
+  int run() override;
+  void quit(int exit_code) override;
+  void invalidate(Rect r) override;
+  void message_box(std::string_view text, std::string_view title, int style) override;
+  Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
+  void beep() override { MessageBeep(0); }
+  TimeOfDay utc_time_of_day() override;
+  Size screen_size() override;
+  int screen_dpi() override;
+  std::string program_path() override;
+
+  Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
+  int line_height(const Font& font) override { return fonts_.line_height(font); }
+  int ascent(const Font& font) override { return fonts_.ascent(font); }
+
+ private:
+  static LRESULT CALLBACK form_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK application_proc(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  LRESULT handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  LRESULT handle_application(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  LRESULT handle_key(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  void paint(HWND hwnd);
+  bool ensure_back_buffer(HDC screen, int width, int height);
+  void set_icons(const WindowStyle& style);
+
+  HINSTANCE instance_ = nullptr;
+  int start_show_ = SW_SHOWNORMAL;
+  bool shown_once_ = false;
+  HWND window_ = nullptr;
+  HWND app_window_ = nullptr;
+  DWORD window_style_ = 0;
+  WindowEvents* events_ = nullptr;
+  FontCache fonts_;
+  MaskedImageCache images_;
+  AudioOutput audio_;
+  HDC back_dc_ = nullptr;
+  HBITMAP back_bitmap_ = nullptr;
+  HGDIOBJ back_old_ = nullptr;
+  Size back_size_;
+  HICON window_icon_ = nullptr;
+  HICON app_icon_ = nullptr;
+  bool quit_ = false;
+  int exit_code_ = 0;
+};
+
+}  // namespace forms::win32

@@ -1,0 +1,26 @@
+#!/bin/bash
+# install-deps.sh [run|test]: installs the Debian packages the build (run) or
+# the build and the whole test suite (test) need. Installs only what is
+# missing; uses sudo when not root.
+set -eu
+what=${1:-run}
+
+build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+  fonts-liberation fontconfig libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin libgsf-1-dev clang
+  g++-mingw-w64-x86-64 mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 hyperfine)
+
+packages=("${build_packages[@]}")
+[ "$what" = test ] && packages+=("${test_packages[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,10 @@
+// The 32 x 32 loudspeaker picture that stands for a sound object.
+#pragma once
+#include "raster.h"
+
+namespace qmedia {
+
+// A yellow loudspeaker facing right with grey sound lines on white.
+Image paint_loudspeaker();
+
+}  // namespace qmedia

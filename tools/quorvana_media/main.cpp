@@ -1,0 +1,57 @@
+// gen_quorvana_media: makes quorvana's pictures, icon and sounds.
+//   gen_quorvana_media <outdir>
+// The output depends only on this program, so the committed files can be made
+// again byte for byte.
+#include <iostream>
+#include <string>
+
+#include "bmp_file.h"
+#include "cow_photo.h"
+#include "ico_file.h"
+#include "loudspeaker.h"
+#include "moo_synth.h"
+#include "png_file.h"
+#include "quantize.h"
+#include "wave_file.h"
+
+namespace {
+
+using namespace qmedia;
+
+// The square of the sick-cow picture that holds the head with its cartoon eyes.
+constexpr int kHeadLeft = 20, kHeadTop = 14, kHeadSize = 154;
+constexpr int kIconColours = 54;
+
+bool write(const std::string& dir, const std::string& name, const Bytes& bytes) {
+  if (write_file(dir + "/" + name, bytes)) return true;
+  std::cerr << "gen_quorvana_media: cannot write " << dir << "/" << name << "\n";
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: gen_quorvana_media <outdir>\n";
+    return 2;
+  }
+  const std::string dir = argv[1];
+
+  const Image normal = to_image(paint_cow_photo());
+  Canvas sick_canvas = to_canvas(crop(normal, 0, 0, kPhotoWidth - 1, kPhotoHeight));
+  paint_cartoon_eyes(sick_canvas);
+  const Image sick = to_image(sick_canvas);
+
+  const Image head = crop(sick, kHeadLeft, kHeadTop, kHeadSize, kHeadSize);
+  const IndexedImage icon32 = dither_to_system_colours(reduce(head, 32));
+  const IndexedImage icon48 = median_cut(reduce(head, 48), kIconColours);
+
+  const bool ok = write(dir, "normal-cow.bmp", bmp_file(normal)) && write(dir, "sick-cow.bmp", bmp_file(sick)) &&
+                  write(dir, "quorvana.ico", ico_file(icon32, icon48)) &&
+                  write(dir, "quorvana-32.png", png_file(expand(icon32))) &&
+                  write(dir, "quorvana-48.png", png_file(expand(icon48))) &&
+                  write(dir, "loudspeaker.bmp", bmp_file(paint_loudspeaker())) &&
+                  write(dir, "normal-cow.wav", wave_file_16(normal_moo())) &&
+                  write(dir, "sick-cow.wav", wave_file_8(sick_moo()));
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+// gen_zembrilo_media: draws zembrilo's warning sign, button glyphs and program
+// icon and writes them as BMP, ICO and PNG files into the given folder.
+//   gen_zembrilo_media <outdir>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "bmp_writer.h"
+#include "glyphs.h"
+#include "ico_writer.h"
+#include "png_writer.h"
+#include "torch_icon.h"
+#include "warning_sign.h"
+
+namespace {
+
+using zembrilo_media::Bytes;
+
+bool write_file(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    std::cerr << "gen_zembrilo_media: cannot write " << path.string() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zembrilo_media;
+  if (argc != 2) {
+    std::cerr << "usage: gen_zembrilo_media <outdir>\n";
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::cerr << "gen_zembrilo_media: cannot create " << dir.string() << ": " << error.message() << "\n";
+    return 1;
+  }
+  const MaskedCanvas icon = draw_torch_icon();
+  const bool ok = write_file(dir / "warning-sign.bmp", encode_bmp_4bpp(draw_warning_sign())) &&
+                  write_file(dir / "glyph-yes.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kYes))) &&
+                  write_file(dir / "glyph-no.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kNo))) &&
+                  write_file(dir / "zembrilo.ico", encode_ico_4bpp(icon)) &&
+                  write_file(dir / "zembrilo-32.png", encode_png_rgba(icon));
+  return ok ? 0 : 1;
+}
