@@ -1,11 +1,14 @@
-// Until the media are generated, every slot is empty: the window still builds
-// with its frames, boxes and texts in place.
+// The blocks built from assets/quorvana at build time (see assets/CMakeLists.txt).
 #include "cowsounds/media.h"
+
+#include "quorvana_media.h"
 
 namespace cowsounds {
 
 const StoredMedia& stored_media() {
-  static const StoredMedia media{};
+  namespace m = quorvana::media;
+  static const StoredMedia media{m::form1_icon_block, m::picture1_block, m::picture2_block, m::ole1_object_block,
+                                 m::ole2_object_block};
   return media;
 }
 

@@ -32,8 +32,7 @@ constexpr KeyRule kRules[] = {
 
 const KeyRule* rule_for(const KeyEvent& key) {
   for (const KeyRule& r : kRules)
-    if (r.key == key.key && (key.modifiers & r.required) == r.required && (key.modifiers & r.forbidden) == 0)
-      return &r;
+    if (r.key == key.key && (key.modifiers & r.required) == r.required && (key.modifiers & r.forbidden) == 0) return &r;
   return nullptr;
 }
 
@@ -63,10 +62,14 @@ KeyOutcome decide_button_key(const KeyEvent& key, std::span<const KeyButton> but
     case Effect::press_focused:
       if (focused >= 0) return click(focused);
       return key.key == Key::enter ? click(find_button(buttons, &KeyButton::is_default)) : KeyOutcome{};
-    case Effect::press_cancel: return click(find_button(buttons, &KeyButton::is_cancel));
-    case Effect::press_accelerator: return click(find_accelerator(buttons, key.letter));
-    case Effect::focus_next: return {KeyOutcome::focus, focused < 0 ? 0 : (focused + 1) % n};
-    case Effect::focus_previous: return {KeyOutcome::focus, focused < 0 ? n - 1 : (focused + n - 1) % n};
+    case Effect::press_cancel:
+      return click(find_button(buttons, &KeyButton::is_cancel));
+    case Effect::press_accelerator:
+      return click(find_accelerator(buttons, key.letter));
+    case Effect::focus_next:
+      return {KeyOutcome::focus, focused < 0 ? 0 : (focused + 1) % n};
+    case Effect::focus_previous:
+      return {KeyOutcome::focus, focused < 0 ? n - 1 : (focused + n - 1) % n};
   }
   return {};
 }

@@ -17,9 +17,12 @@ struct ButtonRoles {
 
 constexpr ButtonRoles roles_of(ButtonKind kind) {
   switch (kind) {
-    case ButtonKind::yes: return {true, false, mr_yes};
-    case ButtonKind::no: return {false, true, mr_no};
-    case ButtonKind::custom: break;
+    case ButtonKind::yes:
+      return {true, false, mr_yes};
+    case ButtonKind::no:
+      return {false, true, mr_no};
+    case ButtonKind::custom:
+      break;
   }
   return {};
 }

@@ -64,6 +64,7 @@ struct WindowSettings {
   bool density_scaled = false;
   int design_dpi = 96;
   int design_text_height = 0;  // line height of "0" in the window font at design time
+  int left = 0, top = 0;       // creation position in units (0, 0: where the system puts it)
 };
 
 struct WindowDescription {

@@ -88,8 +88,9 @@ class Form : public WindowEvents {
   ScrollLayout scroll_;
   std::vector<std::pair<Control*, Rect>> moved_;  // control, rectangle before this event
   bool centre_on_show_ = false;
-  const ScrollBar* dragging_ = nullptr;  // thumb being dragged
-  int drag_offset_ = 0;                  // pointer offset into the thumb
+  const ScrollBar* dragged_bar() const;
+  enum class Drag { none, horizontal, vertical } drag_ = Drag::none;  // thumb being dragged
+  int drag_offset_ = 0;                                               // pointer offset into the thumb
 };
 
 }  // namespace forms

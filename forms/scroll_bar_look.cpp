@@ -15,10 +15,18 @@ void draw_arrow(Canvas& canvas, Rect box, Arrow dir) {
   for (int i = 0; i < 4; ++i) {
     const int half = 3 - i;  // rows shrink toward the point
     switch (dir) {
-      case Arrow::up: canvas.fill({cx - half, cy - 2 + i + 0, 2 * half + 1, 1}, colors::dark_shadow); break;
-      case Arrow::down: canvas.fill({cx - half, cy + 1 - i, 2 * half + 1, 1}, colors::dark_shadow); break;
-      case Arrow::left: canvas.fill({cx - 2 + i, cy - half, 1, 2 * half + 1}, colors::dark_shadow); break;
-      case Arrow::right: canvas.fill({cx + 1 - i, cy - half, 1, 2 * half + 1}, colors::dark_shadow); break;
+      case Arrow::up:
+        canvas.fill({cx - half, cy - 2 + i + 0, 2 * half + 1, 1}, colors::dark_shadow);
+        break;
+      case Arrow::down:
+        canvas.fill({cx - half, cy + 1 - i, 2 * half + 1, 1}, colors::dark_shadow);
+        break;
+      case Arrow::left:
+        canvas.fill({cx - 2 + i, cy - half, 1, 2 * half + 1}, colors::dark_shadow);
+        break;
+      case Arrow::right:
+        canvas.fill({cx + 1 - i, cy - half, 1, 2 * half + 1}, colors::dark_shadow);
+        break;
     }
   }
 }

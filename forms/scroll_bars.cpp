@@ -27,10 +27,10 @@ ScrollLayout layout_scroll_bars(Size client, Size extent, Point scroll) {
   }
   l.view = {std::max(0, client.width - (vertical ? kScrollBarSize : 0)),
             std::max(0, client.height - (horizontal ? kScrollBarSize : 0))};
-  l.horizontal = ScrollBar{horizontal, false, {0, l.view.height, l.view.width, kScrollBarSize},
-                           extent.width, l.view.width, 0};
-  l.vertical = ScrollBar{vertical, true, {l.view.width, 0, kScrollBarSize, l.view.height},
-                         extent.height, l.view.height, 0};
+  l.horizontal =
+      ScrollBar{horizontal, false, {0, l.view.height, l.view.width, kScrollBarSize}, extent.width, l.view.width, 0};
+  l.vertical =
+      ScrollBar{vertical, true, {l.view.width, 0, kScrollBarSize, l.view.height}, extent.height, l.view.height, 0};
   if (horizontal) l.horizontal.position = std::clamp(scroll.x, 0, l.horizontal.max_position());
   if (vertical) l.vertical.position = std::clamp(scroll.y, 0, l.vertical.max_position());
   if (horizontal && vertical) l.corner = {l.view.width, l.view.height, kScrollBarSize, kScrollBarSize};
@@ -60,7 +60,8 @@ int thumb_start(const ScrollBar& b) {
 Rect thumb_rect(const ScrollBar& b) {
   if (!b.shown || track_length(b) < kMinThumb) return {};
   const int start = thumb_start(b), len = thumb_length(b);
-  return b.vertical ? Rect{b.bar.x, b.bar.y + start, b.bar.width, len} : Rect{b.bar.x + start, b.bar.y, len, b.bar.height};
+  return b.vertical ? Rect{b.bar.x, b.bar.y + start, b.bar.width, len}
+                    : Rect{b.bar.x + start, b.bar.y, len, b.bar.height};
 }
 
 ScrollPart scroll_part_at(const ScrollBar& b, Point p) {
@@ -80,11 +81,20 @@ ScrollPart scroll_part_at(const ScrollBar& b, Point p) {
 int scroll_position_after(const ScrollBar& b, ScrollPart part) {
   int p = b.position;
   switch (part) {
-    case ScrollPart::arrow_back: p -= kScrollLine; break;
-    case ScrollPart::arrow_forward: p += kScrollLine; break;
-    case ScrollPart::track_back: p -= b.page; break;
-    case ScrollPart::track_forward: p += b.page; break;
-    default: break;
+    case ScrollPart::arrow_back:
+      p -= kScrollLine;
+      break;
+    case ScrollPart::arrow_forward:
+      p += kScrollLine;
+      break;
+    case ScrollPart::track_back:
+      p -= b.page;
+      break;
+    case ScrollPart::track_forward:
+      p += b.page;
+      break;
+    default:
+      break;
   }
   return std::clamp(p, 0, b.max_position());
 }

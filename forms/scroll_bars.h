@@ -17,10 +17,10 @@ inline constexpr int kMinThumb = 8;
 struct ScrollBar {
   bool shown = false;
   bool vertical = false;
-  Rect bar;           // client pixels
-  int range = 0;      // contents extent along the bar
-  int page = 0;       // visible extent along the bar
-  int position = 0;   // how far the contents are scrolled, 0..max_position()
+  Rect bar;          // client pixels
+  int range = 0;     // contents extent along the bar
+  int page = 0;      // visible extent along the bar
+  int position = 0;  // how far the contents are scrolled, 0..max_position()
   int max_position() const { return range > page ? range - page : 0; }
 };
 

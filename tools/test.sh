@@ -14,3 +14,14 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -L unit -j "$jobs"
+
+# The media readers' fuzzers, briefly (what they find is kept under tests/fuzz/regressions/).
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+tests/fuzz/run-fuzzers.sh build/fuzz 10
+
+# Windows: cross-build quorvana.exe and zembrilo.exe with mingw-w64, check their
+# resources and run them under Wine (private prefix and Xvfb; see tests/wine/).
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+tests/wine/run.sh build/windows

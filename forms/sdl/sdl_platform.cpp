@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "forms/message_box.h"
@@ -72,9 +73,24 @@ SdlPlatform::~SdlPlatform() {
 }
 
 Status SdlPlatform::start() {
+  // Before SDL starts, so SDL's own handler falls back to it and restores it at the end.
+  report_x_errors_and_continue();
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A window surface drawn through an accelerated renderer makes SDL recreate
+  // the X window, which drops the hints open_window() has set on it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+      SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+    return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Status::failure(std::string("cannot start the display: ") + SDL_GetError());
+  // Without a desktop SDL may fall back to a console or off-screen driver;
+  // only take one of those when it was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_Quit();
+    return Status::failure("no display: SDL found only the " + driver + " video driver");
+  }
   std::signal(SIGHUP, request_quit_on_signal);
   return Status::success();
 }
@@ -86,15 +102,16 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              style.client.width, style.client.height, flags);
   if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
-  if (style.icon != nullptr) {
-    if (SDL_Surface* icon = surface_from_image(*style.icon)) {
+  // A window without an icon of its own shows the application's.
+  if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
+    if (SDL_Surface* icon = surface_from_image(*image)) {
       SDL_SetWindowIcon(window_, icon);
       SDL_FreeSurface(icon);
     }
   }
   if (!style.border_icons) hide_border_icons(window_);
   set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);
-  dirty_ = {0, 0, style.client.width, style.client.height};
+  dirty_.add({0, 0, style.client.width, style.client.height});
   return Status::success();
 }
 
@@ -110,29 +127,38 @@ void SdlPlatform::move_window(Point p) {
 
 void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, client.width, client.height); }
 
-void SdlPlatform::invalidate(Rect r) { dirty_ = unite(dirty_, r); }
+void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
 void SdlPlatform::flush_paint() {
   if (window_ == nullptr || dirty_.empty() || events_ == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   const Rect all{0, 0, surface->w, surface->h};
-  const Rect area = intersect(dirty_, all);
-  dirty_ = {};
-  if (area.empty()) return;
+  SDL_Rect painted[DirtyRegion::kMaxRects];
+  int count = 0;
   SurfaceCanvas canvas(surface, fonts_, surfaces_);
-  events_->paint(canvas, area);
+  for (const Rect& dirty : dirty_.rects()) {
+    const Rect area = intersect(dirty, all);
+    if (area.empty()) continue;
+    events_->paint(canvas, area);
+    painted[count++] = SDL_Rect{area.x, area.y, area.width, area.height};
+  }
+  dirty_.clear();
   SDL_SetClipRect(surface, nullptr);
-  const SDL_Rect r{area.x, area.y, area.width, area.height};
-  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, painted, count);
 }
 
 int SdlPlatform::run() {
+  // Start-up timing (bench/startup.sh): end as soon as the first frame is on screen.
+  const char* exit_after_first_frame = std::getenv("FORMS_EXIT_AFTER_FIRST_FRAME");
+  const bool timing_start_up = exit_after_first_frame != nullptr && std::string_view(exit_after_first_frame) == "1";
   SDL_Event e;
   while (!quit_) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
     flush_paint();
+    if (timing_start_up) quit(0);
+    if (quit_) break;
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
   }

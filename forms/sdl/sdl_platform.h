@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "forms/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
@@ -62,7 +63,7 @@ class SdlPlatform final : public Platform {
   FontCache fonts_;
   SurfaceCache surfaces_;
   AudioOutput audio_;
-  Rect dirty_;
+  DirtyRegion dirty_;
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;

@@ -7,6 +7,7 @@
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,6 +65,19 @@ void set_application_name(SDL_Window* window, const std::string& name) {
                   reinterpret_cast<const unsigned char*>(name.data()), static_cast<int>(name.size()));
   XFlush(display);
 }
+
+namespace {
+
+int report_x_error(Display* display, XErrorEvent* e) {
+  char text[256] = {};
+  XGetErrorText(display, e->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error ignored: %s (request %d, resource 0x%lx)\n", text, e->request_code, e->resourceid);
+  return 0;
+}
+
+}  // namespace
+
+void report_x_errors_and_continue() { XSetErrorHandler(&report_x_error); }
 
 int x_resource_dpi(SDL_Window* window) {
   Display* display = nullptr;

@@ -14,6 +14,12 @@ void hide_border_icons(SDL_Window* window);
 // Sets the class hint and icon name the desktop shows for the application.
 void set_application_name(SDL_Window* window, const std::string& name);
 
+// Reports X protocol errors on stderr and carries on, instead of Xlib's
+// default of ending the program with exit status 1. A request that races with
+// the window's own destruction (SDL's wake-up message to a window it has just
+// destroyed) must not turn a clean exit into a failure.
+void report_x_errors_and_continue();
+
 // Xft.dpi from the X resource database, or 0 when not set.
 int x_resource_dpi(SDL_Window* window);
 

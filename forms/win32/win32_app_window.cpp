@@ -3,8 +3,7 @@
 
 namespace forms::win32 {
 
-HWND create_application_window(HINSTANCE instance, const wchar_t* class_name, const std::wstring& title,
-                               void* self) {
+HWND create_application_window(HINSTANCE instance, const wchar_t* class_name, const std::wstring& title, void* self) {
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX;
   return CreateWindowExW(0, class_name, title.c_str(), kStyle, x, y, 0, 0, nullptr, nullptr, instance, self);

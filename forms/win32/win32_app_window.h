@@ -13,8 +13,7 @@ namespace forms::win32 {
 
 // Creates the window at the screen's centre with size 0 x 0, hidden. `self` is
 // passed to `proc` as the creation parameter.
-HWND create_application_window(HINSTANCE instance, const wchar_t* class_name, const std::wstring& title,
-                               void* self);
+HWND create_application_window(HINSTANCE instance, const wchar_t* class_name, const std::wstring& title, void* self);
 // Leaves Restore, Minimize and Close in the window menu.
 void trim_application_menu(HWND app);
 void minimise_application(HWND app, HWND form);

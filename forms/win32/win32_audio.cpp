@@ -32,8 +32,8 @@ Status AudioOutput::play(const PcmSound& sound) {
   format.nBlockAlign = block;
   format.wBitsPerSample = static_cast<WORD>(sound.bits_per_sample);
   const DWORD_PTR callback = reinterpret_cast<DWORD_PTR>(window_);
-  MMRESULT r = waveOutOpen(&device_, WAVE_MAPPER, &format, callback, 0,
-                           window_ != nullptr ? CALLBACK_WINDOW : CALLBACK_NULL);
+  MMRESULT r =
+      waveOutOpen(&device_, WAVE_MAPPER, &format, callback, 0, window_ != nullptr ? CALLBACK_WINDOW : CALLBACK_NULL);
   if (r != MMSYSERR_NOERROR) {
     device_ = nullptr;
     return Status::failure("cannot open the sound output: " + wave_error(r));

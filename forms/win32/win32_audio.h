@@ -8,6 +8,7 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <mmsystem.h>
 
 #include "forms/sound.h"

@@ -132,11 +132,13 @@ HICON icon_from_image(const Image& image) {
   auto* out = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
+      const std::size_t i =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
       const std::uint32_t p = image.pixels[i];
       const bool opaque = (p >> 24) >= 128;
       out[i] = opaque ? (p | 0xFF000000u) : 0u;
-      if (!opaque) mask[static_cast<std::size_t>(y * mask_stride + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      if (!opaque)
+        mask[static_cast<std::size_t>(y * mask_stride + x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
   }
   GdiFlush();

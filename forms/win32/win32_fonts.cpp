@@ -24,9 +24,9 @@ HFONT FontCache::get(const Font& font) {
   const Key key = key_of(font);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   const std::wstring face = widen(font.face);
-  HFONT f = CreateFontW(font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strike_out,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+  HFONT f =
+      CreateFontW(font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strike_out, DEFAULT_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
   return fonts_[key] = f;
 }
 

@@ -8,7 +8,7 @@
 
 namespace forms::win32 {
 
-unsigned modifiers_now();                 // Shift, Ctrl, Alt as they are held now
+unsigned modifiers_now();                  // Shift, Ctrl, Alt as they are held now
 unsigned buttons_of(WPARAM mouse_wparam);  // MK_* flags of a mouse message
 Point point_of(LPARAM mouse_lparam);       // signed client coordinates
 KeyEvent key_of(WPARAM virtual_key);

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "cowsounds/compound_file.h"
+#include "cowsounds/metafile.h"
 #include "cowsounds/object_block.h"
+#include "cowsounds/ole_streams.h"
 #include "cowsounds/picture_block.h"
 #include "cowsounds/wave.h"
 #include "forms/dib.h"
@@ -93,6 +95,24 @@ inline std::string object_block(Bytes data) {
   auto object = cowsounds::read_object_block(data);
   if (object) sink = sink + checksum(object->wave.sound.data) + checksum(object->presentation);
   return message(object);
+}
+
+// The object's stream parsers on their own, reached faster than through a compound file.
+inline std::string ole_streams(Bytes data) {
+  std::string out = message(cowsounds::compobj_program_id(data));
+  auto native = cowsounds::native_data(data);
+  if (native) {
+    auto w = cowsounds::read_wave(*native);
+    if (w) sink = sink + checksum(w->sound.data);
+    out += message(w);
+  }
+  auto presentation = cowsounds::presentation_metafile(data);
+  if (!presentation) return out + message(presentation);
+  auto dib = cowsounds::metafile_bitmap(presentation->metafile);
+  if (!dib) return out + message(dib);
+  auto image = forms::decode_dib(*dib);
+  if (image) sink = sink + checksum(*image);
+  return out + message(image);
 }
 
 // Reader entries by the name used for the fuzzer, its corpus and its regressions.

@@ -73,5 +73,10 @@ int main(int argc, char** argv) {
   write(dir, "wave", "odd-8-bit-with-stray-bytes", wave8);
   write(dir, "wave", "16-bit", make_wave({.bits = 16, .channels = 2, .fact = false, .samples = ramp(16, 5)}));
   write(dir, "object_block", "sound-object", object_block(ObjectSpec{.native = wave8, .presentation = gradient(2, 2)}));
+  write(dir, "ole_streams", "compobj", compobj_stream("SoundRec"));
+  write(dir, "ole_streams", "ole10native", native_stream(wave8));
+  write(dir, "ole_streams", "presentation", presentation_stream(metafile_with(make_dib(gradient(2, 2), {}))));
+  write(dir, "ole_streams", "presentation-stretchdib",
+        presentation_stream(metafile_with(make_dib(indexed(3, 2, sys), {.bits = 4, .palette = sys}), 0x0F43)));
   return 0;
 }

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 found=0
-for reader in dib ico picture_block compound_file wave object_block; do
+for reader in dib ico picture_block compound_file wave object_block ole_streams; do
   fuzzer=$(find "$build" -type f -name "fuzz_$reader" -perm -u+x | head -n 1)
   if [ -z "$fuzzer" ]; then
     echo "fuzz_$reader not found under $build (configure with CXX=clang++ -DBUILD_FUZZERS=ON)" >&2

@@ -1,8 +1,11 @@
-// FakePlatform: a Platform with no display for unit tests. Text is measured
-// with a fixed advance per character; every call that would reach the OS is
-// recorded so tests can see what the program asked for, in order.
+// FakePlatform: a Platform without a display for tests and benchmarks. It
+// records what the runtime asks of it (invalidated rectangles, beeps, quit,
+// window moves) in order, and measures text with simple fixed metrics: every
+// character is 8 pixels wide and a line is the font's pixel size + 2 high
+// (so a -16 font measures 18, as Arial does), unless line_height_for is set.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,66 +20,80 @@ class FakePlatform : public forms::Platform {
     int style = 0;
   };
 
-  // Recorded calls, in order: "invalidate", "message_box", "play", "beep", "quit".
-  std::vector<std::string> calls;
-  std::vector<forms::Rect> invalidated;
+  // Everything asked, in order: "invalidate x y w h", "beep", "quit N", "move x y", "show",
+  // "message_box TEXT", "play".
+  std::vector<std::string> log;
   std::vector<MessageBox> boxes;
   std::vector<forms::PcmSound> played;
-  int beeps = 0;
-  int exit_code = -1;
   bool sound_works = true;
+  std::vector<forms::Rect> invalidated;
+  int beeps = 0;
+  int quits = 0;
+  int exit_code = -1;
+  forms::WindowStyle style;
+  forms::WindowEvents* events = nullptr;
+  forms::Point moved_to{-1, -1};
   forms::TimeOfDay now{};
   forms::Size screen{1024, 768};
   int dpi = 96;
   std::string path = "/usr/bin/zembrilo";
-  forms::WindowEvents* events = nullptr;
-  forms::WindowStyle style;
-  forms::Point position{-1, -1};
+  std::function<int(const forms::Font&)> line_height_for;
 
-  // Text metrics: 6 px per character (7 when bold), line height = pixel size + 2.
-  forms::Size text_size(const forms::Font& font, std::string_view text) override {
-    std::size_t chars = 0;
-    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;  // count UTF-8 characters
-    return {static_cast<int>(chars) * (font.bold() ? 7 : 6), line_height(font)};
+  void clear() {
+    log.clear();
+    invalidated.clear();
   }
-  int line_height(const forms::Font& font) override { return font.pixel_size() + 2; }
-  int ascent(const forms::Font& font) override { return font.pixel_size(); }
 
   forms::Status open_window(const forms::WindowStyle& s, forms::WindowEvents& e) override {
     style = s;
     events = &e;
     return forms::Status::success();
   }
-  void show_window() override { calls.push_back("show"); }
-  void move_window(forms::Point p) override { position = p; }
-  void set_client_size(forms::Size client) override { style.client = client; }
+  void show_window() override { log.push_back("show"); }
+  void move_window(forms::Point p) override {
+    moved_to = p;
+    log.push_back("move " + std::to_string(p.x) + " " + std::to_string(p.y));
+  }
+  void set_client_size(forms::Size) override {}
   int run() override { return exit_code; }
   void quit(int code) override {
-    calls.push_back("quit");
+    ++quits;
     exit_code = code;
+    log.push_back("quit " + std::to_string(code));
   }
   void invalidate(forms::Rect r) override {
-    calls.push_back("invalidate");
     invalidated.push_back(r);
+    log.push_back("invalidate " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
+                  " " + std::to_string(r.height));
   }
-  void message_box(std::string_view text, std::string_view title, int s) override {
-    calls.push_back("message_box");
-    boxes.push_back({std::string(text), std::string(title), s});
+  void message_box(std::string_view text, std::string_view title, int style_value) override {
+    log.push_back("message_box " + std::string(text));
+    boxes.push_back({std::string(text), std::string(title), style_value});
   }
   forms::Status play_sound(const forms::PcmSound& sound) override {
-    calls.push_back("play");
+    log.push_back("play");
     if (!sound_works) return forms::Status::failure("no sound device");
     played.push_back(sound);
     return forms::Status::success();
   }
   void beep() override {
-    calls.push_back("beep");
     ++beeps;
+    log.push_back("beep");
   }
   forms::TimeOfDay utc_time_of_day() override { return now; }
   forms::Size screen_size() override { return screen; }
   int screen_dpi() override { return dpi; }
   std::string program_path() override { return path; }
+
+  forms::Size text_size(const forms::Font& font, std::string_view text) override {
+    int chars = 0;
+    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+    return {8 * chars, line_height(font)};
+  }
+  int line_height(const forms::Font& font) override {
+    return line_height_for ? line_height_for(font) : font.pixel_size() + 2;
+  }
+  int ascent(const forms::Font& font) override { return font.pixel_size(); }
 };
 
 }  // namespace testing_support

@@ -23,7 +23,9 @@ inline void put32(Bytes& b, std::uint32_t v) {
   put16(b, v & 0xFFFF);
   put16(b, v >> 16);
 }
-inline void put_text(Bytes& b, const std::string& s) { b.insert(b.end(), s.begin(), s.end()); }
+inline void put_text(Bytes& b, const std::string& s) {
+  for (char c : s) b.push_back(static_cast<std::uint8_t>(c));  // (insert trips a false -Wstringop-overflow in GCC 12)
+}
 inline void put_bytes(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
 inline std::uint32_t peek32(const Bytes& b, std::size_t at) {
   return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) | (std::uint32_t{b[at + 2]} << 16) |

@@ -87,6 +87,42 @@ TEST(CompoundFile, ReadsAFileWrittenByLibgsf) {
   EXPECT_EQ(bytes_of(*native), pattern(100, 5, 0));
 }
 
+// More than 109 FAT sectors: the rest are listed in DIFAT sectors. Here the header lists the one real
+// FAT sector 109 times and a DIFAT sector after blank padding gives the 110th.
+Cfb with_difat_sector(std::uint32_t listed, std::uint32_t next) {
+  Cfb cfb = build_cfb(three_streams());
+  cfb.bytes.resize(cfb.bytes.size() + 230 * kSector, 0);  // room for as many FAT sectors as claimed
+  const auto difat = static_cast<std::uint32_t>(cfb.bytes.size() / kSector - 1);
+  Bytes sector(kSector, 0xFF);
+  poke32(sector, 0, listed);
+  poke32(sector, kSector - 4, next);
+  put_bytes(cfb.bytes, sector);
+  poke32(cfb.bytes, 44, 110);
+  poke32(cfb.bytes, 68, difat);
+  poke32(cfb.bytes, 72, 1);
+  for (std::size_t i = 0; i < 109; ++i) poke32(cfb.bytes, 76 + i * 4, cfb.fat_sectors[0]);
+  return cfb;
+}
+
+TEST(CompoundFile, FatSectorsListedInADifatSectorAreRead) {
+  const Cfb good = with_difat_sector(0, kEnd);
+  auto cf = CompoundFile::open(good.bytes);
+  ASSERT_TRUE(cf) << cf.error();
+  auto big = cf->read_stream("big");
+  ASSERT_TRUE(big) << big.error();
+  EXPECT_EQ(bytes_of(*big), pattern(5000, 7, 2));
+
+  auto outside = CompoundFile::open(with_difat_sector(4000, kEnd).bytes);
+  ASSERT_FALSE(outside);
+  EXPECT_NE(outside.error().find("FAT sector 4000 lies outside"), std::string::npos) << outside.error();
+  Cfb looping = with_difat_sector(0, 0);
+  poke32(looping.bytes, 44, 240);  // needs a second DIFAT sector, which is the first again
+  poke32(looping.bytes, looping.bytes.size() - 4, static_cast<std::uint32_t>(looping.bytes.size() / kSector - 2));
+  auto loops = CompoundFile::open(looping.bytes);
+  ASSERT_FALSE(loops);
+  EXPECT_NE(loops.error().find("DIFAT chain loops"), std::string::npos) << loops.error();
+}
+
 struct Damage {
   const char* name;
   void (*spoil)(Cfb&);

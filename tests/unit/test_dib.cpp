@@ -19,13 +19,11 @@ void expect_same(const forms::Image& got, const forms::Image& want) {
 
 // A 2 x 2 24-bit BMP written out by hand: rows bottom first, blue-green-red, 2 pad bytes per row.
 TEST(Dib, HandWrittenBmpIsBottomUpAndBlueGreenRed) {
-  const Bytes file = {
-      'B',  'M',  70,   0,    0,    0,    0,    0,    0,    0,    54,   0,    0,    0,  // file header
-      40,   0,    0,    0,    2,    0,    0,    0,    2,    0,    0,    0,    1,    0,    24, 0, 0,
-      0,    0,    0,    16,   0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,  0, 0,
-      0,    0,    0,    0,    0,    0,    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xEE, 0xEE,  // bottom row: red, green,
-                                                                                           // pad
-      0xFF, 0x00, 0x00, 0x10, 0x20, 0x30, 0xEE, 0xEE};  // top row: blue, (48, 32, 16), pad
+  const Bytes file = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
+                      40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                      0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xEE, 0xEE,  // bottom row: red,
+                                                                                               // green, pad
+                      0xFF, 0x00, 0x00, 0x10, 0x20, 0x30, 0xEE, 0xEE};  // top row: blue, (48, 32, 16), pad
   auto image = forms::decode_bmp(file);
   ASSERT_TRUE(image) << image.error();
   EXPECT_EQ(image->at(0, 0), argb(0, 0, 255));

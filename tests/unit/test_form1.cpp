@@ -121,7 +121,7 @@ TEST_F(Form1Fixture, ExactlyFiveHandlersBind) {
                                    "Picture2_Click"}));
   // Clicks anywhere else run nothing.
   for (forms::Point p : {forms::Point{26, 30}, {40, 235}, {280, 235}, {20, 5}, {5, 285}, {5, 100}}) click(p);
-  EXPECT_TRUE(platform.calls.empty());
+  EXPECT_TRUE(platform.log.empty());
 }
 
 TEST_F(Form1Fixture, LinkBorderFollowsMovesOverLinkAndBareSurfaceOnly) {

@@ -15,7 +15,7 @@ TEST(TextLayout, SplitsAtCrLfAndCrLf) {
 }
 
 TEST(TextLayout, WrapsAtSpacesToFitTheWidth) {
-  testing_support::FakePlatform metrics;  // 6 px a character
+  testing_support::FakePlatform metrics;  // 8 px a character
   const forms::Font font;
   struct Case {
     const char* text;
@@ -23,11 +23,11 @@ TEST(TextLayout, WrapsAtSpacesToFitTheWidth) {
     Lines lines;
   };
   const Case cases[] = {
-      {"aaa bbb ccc", 42, {"aaa bbb", "ccc"}},  // "aaa bbb" is 42 px: fits exactly
-      {"aaa bbb ccc", 41, {"aaa", "bbb", "ccc"}},
-      {"aaaaaaaaaa b", 30, {"aaaaaaaaaa", "b"}},  // a word wider than the box stands alone
+      {"aaa bbb ccc", 56, {"aaa bbb", "ccc"}},  // "aaa bbb" is 56 px: fits exactly
+      {"aaa bbb ccc", 55, {"aaa", "bbb", "ccc"}},
+      {"aaaaaaaaaa b", 40, {"aaaaaaaaaa", "b"}},  // a word wider than the box stands alone
       {"one", 100, {"one"}},
-      {"a  b", 6, {"a", "b"}},  // runs of spaces vanish at the break
+      {"a  b", 8, {"a", "b"}},  // runs of spaces vanish at the break
   };
   for (const Case& c : cases) EXPECT_EQ(forms::wrap_words(c.text, c.width, font, metrics), c.lines) << c.text;
 }

@@ -96,7 +96,7 @@ void paint_ear_tag(Color& c, double x, double y) {
   const double d = std::max(std::abs(u) - 6.5, std::abs(v) - 7.5);
   if (d > 1.5) return;
   Color tag{236, 198, 40};
-  tag = scale(tag, 1.05 - 0.25 * clamp01((u + 6.5) / 13.0));     // curved plastic, lit from the left
+  tag = scale(tag, 1.05 - 0.25 * clamp01((u + 6.5) / 13.0));  // curved plastic, lit from the left
   if (std::abs(v + 1.0) < 2.2 && std::abs(u) < 4.5 && std::fmod(u + 10.0, 3.0) < 1.6) tag = {70, 60, 30};
   c = mix(c, tag, coverage(d, 0.6));
   c = mix(c, {80, 70, 40}, coverage(std::hypot(u, v + 6.0) - 1.3, 0.5));  // the pin
@@ -185,7 +185,7 @@ Color shaded_fur(double x, double y, Color base) {
   const double dx = x - kCx, rel = std::abs(dx) / head_half_width(y);
   double light = 1.0 - 0.4 * std::pow(std::min(rel, 1.2), 2.6) - 0.07 * dx / head_half_width(y);
   light += 0.06 * std::exp(-dx * dx / 150.0) * smoothstep(60, 100, y) * smoothstep(160, 130, y);  // nasal ridge
-  light -= 0.1 * smoothstep(110, 140, y) * smoothstep(120, 150, y);                               // under the cheekbones
+  light -= 0.1 * smoothstep(110, 140, y) * smoothstep(120, 150, y);  // under the cheekbones
   light *= 1.0 + 0.13 * fur_grain(x, y);
   return scale(base, light);
 }
@@ -326,7 +326,7 @@ void paint_cartoon_eyes(Canvas& canvas) {
         canvas.blend(x, y, {252, 252, 250}, coverage(r - 15.0, 0.6));
         canvas.blend(x, y, {8, 8, 8}, coverage(std::hypot(px - e.x - e.look_x, py - e.y - e.look_y) - 6.0, 0.6));
         canvas.blend(x, y, {250, 250, 250},
-                      coverage(std::hypot(px - e.x - e.look_x + 2.2, py - e.y - e.look_y + 2.2) - 1.6, 0.5));
+                     coverage(std::hypot(px - e.x - e.look_x + 2.2, py - e.y - e.look_y + 2.2) - 1.6, 0.5));
       }
     }
   }

@@ -46,12 +46,11 @@ int main(int argc, char** argv) {
   const IndexedImage icon32 = dither_to_system_colours(reduce(head, 32));
   const IndexedImage icon48 = median_cut(reduce(head, 48), kIconColours);
 
-  const bool ok = write(dir, "normal-cow.bmp", bmp_file(normal)) && write(dir, "sick-cow.bmp", bmp_file(sick)) &&
-                  write(dir, "quorvana.ico", ico_file(icon32, icon48)) &&
-                  write(dir, "quorvana-32.png", png_file(expand(icon32))) &&
-                  write(dir, "quorvana-48.png", png_file(expand(icon48))) &&
-                  write(dir, "loudspeaker.bmp", bmp_file(paint_loudspeaker())) &&
-                  write(dir, "normal-cow.wav", wave_file_16(normal_moo())) &&
-                  write(dir, "sick-cow.wav", wave_file_8(sick_moo()));
+  const bool ok =
+      write(dir, "normal-cow.bmp", bmp_file(normal)) && write(dir, "sick-cow.bmp", bmp_file(sick)) &&
+      write(dir, "quorvana.ico", ico_file(icon32, icon48)) && write(dir, "quorvana-32.png", png_file(expand(icon32))) &&
+      write(dir, "quorvana-48.png", png_file(expand(icon48))) &&
+      write(dir, "loudspeaker.bmp", bmp_file(paint_loudspeaker())) &&
+      write(dir, "normal-cow.wav", wave_file_16(normal_moo())) && write(dir, "sick-cow.wav", wave_file_8(sick_moo()));
   return ok ? 0 : 1;
 }

@@ -30,7 +30,9 @@ struct VoiceShape {
 
 double formant_gain(double f, double open) {
   const double f1 = 320 + 380 * open, f2 = 850 + 350 * open, f3 = 2450;
-  auto peak = [f](double centre, double width) { return 1.0 / (1.0 + ((f - centre) / width) * ((f - centre) / width)); };
+  auto peak = [f](double centre, double width) {
+    return 1.0 / (1.0 + ((f - centre) / width) * ((f - centre) / width));
+  };
   return 0.06 + peak(f1, 110) + 0.55 * peak(f2, 160) + 0.22 * peak(f3, 260);
 }
 
@@ -40,6 +42,7 @@ std::vector<double> render_voice(const std::vector<Control>& controls, const Voi
   double phase = 0, noise_lp = 0;
   for (std::size_t n = 0; n < controls.size(); ++n) {
     const Control& c = controls[n];
+    if (c.level <= 0.0 || c.pitch <= 0.0) continue;  // silence
     phase = std::fmod(phase + kTwoPi * c.pitch / kSampleRate, kTwoPi);
     double sum = 0;
     for (int k = 1; k * c.pitch < 3900.0; ++k) {
@@ -71,7 +74,7 @@ std::vector<Control> normal_controls() {
   std::vector<Control> controls(kNormalMooSamples);
   for (std::size_t n = 0; n < controls.size(); ++n) {
     const double t = double(n) / kSampleRate;
-    double pitch = 100 + 210 * ease_out(t / 0.9);
+    double pitch = 100 + 210 * (0.6 * ease_out(t / 0.9) + 0.4 * std::min(t / 0.9, 1.0));
     if (t >= 0.9) pitch = 310 + 7 * std::sin(kTwoPi * 0.9 * (t - 0.9));
     if (t >= 1.7) pitch -= 25 * ramp(1.7, 1.85, t);
     pitch *= 1.0 + 0.011 * std::sin(kTwoPi * 5.3 * t) + 0.006 * wobble(t, 9, 3);
@@ -93,8 +96,8 @@ std::vector<Burst> sick_bursts() {
   double t = 2.6;
   while (t < 15.3) {
     const double length = 0.55 + 1.05 * rng.uniform();
-    bursts.push_back({t, std::min(t + length, 15.3), 270 + 150 * rng.uniform(), 2.5 + 4.0 * rng.uniform(),
-                      kTwoPi * rng.uniform()});
+    bursts.push_back(
+        {t, std::min(t + length, 15.3), 270 + 150 * rng.uniform(), 2.5 + 4.0 * rng.uniform(), kTwoPi * rng.uniform()});
     t += length + 0.07 + 0.16 * rng.uniform();
   }
   return bursts;
@@ -132,15 +135,25 @@ std::vector<Control> sick_controls() {
   return controls;
 }
 
-std::uint8_t to_unsigned8(double v) { return static_cast<std::uint8_t>(std::clamp(std::lround(128.0 + v), long{kClipLow}, long{kClipHigh})); }
+std::uint8_t to_unsigned8(double v) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(128.0 + v), long{kClipLow}, long{kClipHigh}));
+}
 
-std::size_t count_clipped(const std::vector<double>& v, double burst_gain, std::size_t burst_start) {
-  std::size_t count = 0;
-  for (std::size_t n = burst_start; n < v.size(); ++n) {
-    const std::uint8_t s = to_unsigned8(v[n] * burst_gain);
-    count += (s == kClipLow || s == kClipHigh) ? 1 : 0;
+// The rising moo keeps a fixed loudness; the bursts from 2.6 s get burst_gain.
+std::vector<std::uint8_t> quantise_sick(const std::vector<double>& voice, const std::vector<double>& hiss,
+                                        double burst_gain) {
+  constexpr double kRiseGain = 66.0;
+  std::vector<std::uint8_t> out(voice.size());
+  for (std::size_t n = 0; n < voice.size(); ++n) {
+    const double gain = kRiseGain + (burst_gain - kRiseGain) * ramp(2.45, 2.6, double(n) / kSampleRate);
+    out[n] = to_unsigned8(voice[n] * gain + hiss[n]);
   }
-  return count;
+  return out;
+}
+
+std::size_t count_clipped(const std::vector<std::uint8_t>& samples) {
+  return static_cast<std::size_t>(
+      std::count_if(samples.begin(), samples.end(), [](std::uint8_t s) { return s == kClipLow || s == kClipHigh; }));
 }
 
 }  // namespace
@@ -159,24 +172,20 @@ std::vector<std::int16_t> normal_moo() {
 std::vector<std::uint8_t> sick_moo() {
   const std::vector<Control> controls = sick_controls();
   std::vector<double> voice = render_voice(controls, {0.7, 0.5, 0x5005});
-  const auto burst_start = static_cast<std::size_t>(2.6 * kSampleRate);
+  const auto rise_end = static_cast<std::size_t>(2.6 * kSampleRate);
   double rise_peak = 0;
-  for (std::size_t n = 0; n < burst_start; ++n) rise_peak = std::max(rise_peak, std::abs(voice[n]));
+  for (std::size_t n = 0; n < rise_end; ++n) rise_peak = std::max(rise_peak, std::abs(voice[n]));
   for (double& s : voice) s /= rise_peak;  // the rising moo peaks at 1
+  Prng hiss_source(0x6006);
+  std::vector<double> hiss(voice.size());
+  for (double& h : hiss) h = 0.35 * hiss_source.gaussish();
   // Find the burst loudness that flattens about the target number of samples at the clip levels.
   double lo = 10, hi = 1000;
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 40; ++i) {
     const double mid = 0.5 * (lo + hi);
-    (count_clipped(voice, mid, burst_start) < kSickMooClippedTarget ? lo : hi) = mid;
+    (count_clipped(quantise_sick(voice, hiss, mid)) < kSickMooClippedTarget ? lo : hi) = mid;
   }
-  Prng hiss(0x6006);
-  std::vector<std::uint8_t> out(voice.size());
-  for (std::size_t n = 0; n < voice.size(); ++n) {
-    const double t = double(n) / kSampleRate;
-    const double gain = 66.0 + (hi - 66.0) * ramp(2.45, 2.6, t);
-    out[n] = to_unsigned8(voice[n] * gain + 0.35 * hiss.gaussish());
-  }
-  return out;
+  return quantise_sick(voice, hiss, hi);
 }
 
 }  // namespace qmedia

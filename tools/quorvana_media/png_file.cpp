@@ -52,7 +52,8 @@ Bytes zlib_stored(const Bytes& raw) {
     put_u8(z, pos + n == raw.size() ? 1 : 0);  // BFINAL, BTYPE 00
     put_u16(z, static_cast<unsigned>(n));
     put_u16(z, static_cast<unsigned>(~n & 0xFFFF));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos), raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+             raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
     pos += n;
   } while (pos < raw.size());
   put_u32_be(z, adler32(raw));

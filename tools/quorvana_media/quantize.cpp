@@ -8,10 +8,10 @@
 namespace qmedia {
 
 const std::vector<Rgb>& system_colours() {
-  static const std::vector<Rgb> colours{
-      {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-      {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+  static const std::vector<Rgb> colours{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                        {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                        {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                        {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   return colours;
 }
 
@@ -66,7 +66,10 @@ IndexedImage dither_to_system_colours(const Canvas& canvas) {
       const Color want = work.at(x, y);
       const std::uint8_t i = nearest(out.palette, want);
       out.index[static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) + x] = i;
-      const Color err{want.r - out.palette[i][0], want.g - out.palette[i][1], want.b - out.palette[i][2]};
+      // Pass on only part of the error: full diffusion turns the soft browns into speckle.
+      constexpr double kDamping = 0.6;
+      const Color err{(want.r - out.palette[i][0]) * kDamping, (want.g - out.palette[i][1]) * kDamping,
+                      (want.b - out.palette[i][2]) * kDamping};
       auto spread = [&](int dx, int dy, double w) {
         if (x + dx < 0 || x + dx >= canvas.width || y + dy >= canvas.height) return;
         Color& p = work.at(x + dx, y + dy);

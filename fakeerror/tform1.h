@@ -1,0 +1,12 @@
+// The stored window description of TForm1, kept under the class's name.
+#pragma once
+
+#include "forms/description.h"
+
+namespace fakeerror {
+
+inline constexpr std::string_view kTForm1Resource = "TFORM1";
+
+const forms::WindowDescription& tform1_description();
+
+}  // namespace fakeerror

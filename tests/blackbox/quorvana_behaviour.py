@@ -1,0 +1,204 @@
+"""quorvana at run time, driven through X like a user: the About link's
+border and message box, the cow sounds as they reach the sound device, and
+the end of the program when no sound device can be opened.
+
+usage: quorvana_behaviour.py QUORVANA_BINARY ASSETS_DIR link|sounds|no_audio
+(under with-xvfb.sh). `sounds` is skipped (exit 77) while the WAVE files are
+not in ASSETS_DIR yet.
+"""
+
+import os
+import struct
+import sys
+import tempfile
+import time
+import wave
+
+import xtest
+from xtest import check
+
+TITLE = "Quorvana!!!"
+FACE = (192, 192, 192)
+BLACK = (0, 0, 0)
+
+LINK = (440, 285)          # inside Label5 ("Sobre...", from 432,280)
+BARE = (300, 286)          # bare window surface between Label1 and the hidden OLE1
+BOTTOM_MARGIN = (440, 293)  # the 1-px row below the link
+IN_FRAME2 = (450, 250)     # inside Frame2, right of Label3
+PICTURE1 = (128, 132)
+PICTURE2 = (360, 132)
+LINK_AREA = (424, 272, 473, 294)  # x0, y0, x1, y1: around the link, up to the window's edges
+
+
+def link_area(shot):
+    x0, y0, x1, y1 = LINK_AREA
+    return {(x, y): c for x, y, c in shot.pixels(x0, y0, x1, y1)}
+
+
+def border_of(before, after):
+    """The rectangle (x, y, w, h) of a 1-px black frame that `after` adds to
+    `before`, or None when they are the same. Fails on any other change."""
+    changed = [p for p in after if after[p] != before[p]]
+    if not changed:
+        return None
+    xs, ys = [x for x, _ in changed], [y for _, y in changed]
+    x0, y0, x1, y1 = min(xs), min(ys), max(xs), max(ys)
+    outline = {(x, y) for x in range(x0, x1 + 1) for y in (y0, y1)} | \
+              {(x, y) for y in range(y0, y1 + 1) for x in (x0, x1)}
+    stray = [p for p in changed if p not in outline]
+    check(not stray, f"pixels changed off the border's outline, e.g. {stray[:5]}")
+    gaps = [p for p in outline if after[p] != BLACK]
+    check(not gaps, f"the border is not a closed black line, e.g. {gaps[:5]}")
+    return x0, y0, x1 - x0 + 1, y1 - y0 + 1
+
+
+def start(binary, env=None):
+    program = xtest.Program([binary], env)
+    win = xtest.wait_for_window(TITLE, program.pid)
+    xtest.wait_until(lambda: xtest.screenshot(win).pixel(24, 150) != FACE, what="the first frame")
+    return program, win
+
+
+def test_link(binary, _assets):
+    # No usable sound device: a click that wrongly reached a photograph while
+    # the About box is open would end the program.
+    program, win = start(binary, {"SDL_AUDIODRIVER": "nonexistent"})
+    with program:
+        first = xtest.screenshot(win)
+        plain = link_area(first)
+        x, y = BARE
+        check(all(c == FACE for _, _, c in first.pixels(x - 3, y - 3, x + 4, y + 4)),
+              f"the point {BARE} used as bare surface is not bare")
+
+        def border_now():
+            return border_of(plain, link_area(xtest.screenshot(win)))
+
+        def expect_border(what):
+            rect = xtest.wait_until(border_now, what=what)
+            x, y, w, h = rect
+            check((x, y) == (432, 280), f"border at ({x},{y}), expected Label5's corner (432,280)")
+            check(30 <= w <= 41 and 11 <= h <= 13, f"border {w}x{h} does not fit Label5's text")
+            return rect
+
+        def expect_no_border(what):
+            xtest.wait_until(lambda: border_now() is None, what=what)
+
+        time.sleep(0.2)
+        check(border_now() is None, "the link has a border before the pointer came")
+        xtest.mouse_move(win, *LINK)
+        rect = expect_border("the link's border after a move over it")
+        xtest.mouse_move(win, *BARE)
+        expect_no_border("the border to go after a move over bare surface")
+
+        # One jump from the link onto Frame2 crosses the gap with no event in it.
+        xtest.mouse_move(win, *LINK)
+        expect_border("the border again")
+        xtest.mouse_move(win, *IN_FRAME2)
+        time.sleep(0.3)
+        check(border_now() == rect, "a move onto Frame2 changed the link's border")
+        xtest.mouse_move(win, *LINK)
+        xtest.mouse_move(win, *BOTTOM_MARGIN)
+        expect_no_border("the border to go after a move over the 1-px bottom margin")
+
+        # The About box: modal, closed with Enter, the program goes on.
+        xtest.click(win, *LINK)
+        box = xtest.wait_for_window("Sobre...", program.pid)
+        check(box != win, "the About box is the main window")
+        expect_border("the border under the click")
+        xtest.click(win, *PICTURE1)     # dropped: the box is modal
+        xtest.mouse_move(win, *BARE)    # dropped too: the border stays
+        time.sleep(0.3)
+        check(program.running(), "the program ended while the About box was open")
+        xtest.press_key(box, "Return")
+        xtest.wait_until(lambda: not xtest.find_windows("Sobre...", program.pid), what="the About box to close on Enter")
+        time.sleep(0.3)
+        check(program.running(), f"the program ended after the About box closed: {program.stderr()}")
+        check(border_now() == rect, "input sent while the About box was open reached the window afterwards")
+        xtest.mouse_move(win, *BOTTOM_MARGIN)  # the pointer is still at BARE: move elsewhere on bare surface
+        expect_no_border("the window to take input again after the About box")
+
+        xtest.request_close(win)
+        code = program.wait()
+        check(code == 0, f"exit code {code} after a close request")
+
+
+def expected_samples(path):
+    """The WAVE file's samples as the device gets them: signed 16-bit little
+    endian, 8-bit ones widened as (v - 128) * 256."""
+    with wave.open(path, "rb") as w:
+        check(w.getnchannels() == 1 and w.getframerate() == 8000, f"{path}: not mono at 8000 Hz")
+        frames = w.readframes(w.getnframes())
+        if w.getsampwidth() == 2:
+            return frames
+        check(w.getsampwidth() == 1, f"{path}: {8 * w.getsampwidth()}-bit samples")
+        return struct.pack(f"<{len(frames)}h", *((v - 128) * 256 for v in frames))
+
+
+def written_audio(program, win, path):
+    """The disk driver's output once it has stopped growing: the device is
+    closed when the sound has ended."""
+    def settled():
+        check(program.running(), f"the program ended instead of playing: {program.stderr()}")
+        check(xtest.windows_of(program.pid) == [win], "a message box appeared instead of the sound")
+        size = os.path.getsize(path) if os.path.exists(path) else 0
+        if size == 0:
+            return False
+        time.sleep(0.3)
+        return size == os.path.getsize(path)
+
+    xtest.wait_until(settled, timeout=40, interval=0.1, what=f"the sound written to {path} to end")
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def check_only_sound(written, samples, what):
+    at = written.find(samples)
+    check(at >= 0, f"{what}: its samples are not in the audio written ({len(written)} bytes)")
+    check(at % 2 == 0, f"{what}: samples start at odd byte offset {at}")
+    before, after = written[:at], written[at + len(samples):]
+    check(before.count(0) == len(before), f"{what}: non-silent audio before the sound")
+    check(after.count(0) == len(after), f"{what}: non-silent audio after the sound (a pad or stray byte played?)")
+
+
+def test_sounds(binary, assets):
+    cows = [("Picture1", PICTURE1, os.path.join(assets, "normal-cow.wav")),
+            ("Picture2", PICTURE2, os.path.join(assets, "sick-cow.wav"))]
+    missing = [path for _, _, path in cows if not os.path.exists(path)]
+    if missing:
+        print(f"SKIP: no media yet ({', '.join(missing)})")
+        sys.exit(xtest.SKIP)
+    with tempfile.TemporaryDirectory() as tmp:
+        audio = os.path.join(tmp, "audio.raw")
+        # SDL_DISKAUDIODELAY=1: the disk driver writes a 256-sample buffer a millisecond.
+        env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
+        program, win = start(binary, env)
+        with program:
+            check(not os.path.exists(audio), "the sound device was opened before any click")
+            for name, point, wav in cows:
+                samples = expected_samples(wav)
+                xtest.click(win, *point)
+                written = written_audio(program, win, audio)
+                check_only_sound(written, samples, f"{name} ({os.path.basename(wav)})")
+                check(program.running(), f"the program ended after a click on {name}: {program.stderr()}")
+            xtest.request_close(win)
+            code = program.wait()
+            check(code == 0, f"exit code {code} after a close request")
+
+
+def test_no_audio(binary, _assets):
+    for name, point in (("Picture1", PICTURE1), ("Picture2", PICTURE2)):
+        program, win = start(binary, {"SDL_AUDIODRIVER": "nonexistent"})
+        with program:
+            xtest.click(win, *point)
+            windows = xtest.wait_until(lambda: [w for w in xtest.windows_of(program.pid) if w != win],
+                                       what=f"an error box after a click on {name}")
+            check(program.running(), f"{name}: the program ended before the error box was closed")
+            xtest.press_key(windows[-1], "Return")
+            code = program.wait()
+            check(code != 0, f"{name}: exit code 0 after a failed sound")
+
+
+TESTS = {"link": test_link, "sounds": test_sounds, "no_audio": test_no_audio}
+
+if __name__ == "__main__":
+    xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))

@@ -1,0 +1,64 @@
+"""A private Wine set-up for the tests: one prefix (made once by wineboot,
+with Wine's ALSA driver chosen for sound), and two HOMEs whose .asoundrc
+decide whether Wine finds a sound device: one whose default ALSA device
+writes every sample into a file, one whose default device cannot be opened."""
+
+import os
+import subprocess
+import time
+from pathlib import Path
+
+
+class WineEnv:
+    def __init__(self, build_dir: Path):
+        self.prefix = build_dir / "wineprefix"
+        self.scratch = build_dir / "wine-test"
+        self.sound_file = self.scratch / "sound.raw"
+        self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all", WINEARCH="win64",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+
+    def prepare(self):
+        """Makes the prefix if it is missing (the slow part: about half a minute) and the two HOMEs."""
+        if not (self.prefix / "system.reg").exists():
+            self.prefix.mkdir(parents=True, exist_ok=True)
+            subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=300,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Audio", "/d", "alsa", "/f"],
+                           env=self.env, check=True, timeout=120, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            self.wait_idle()
+        self.sound_home = self.scratch / "home-sound"
+        self.silent_home = self.scratch / "home-silent"
+        for home in (self.sound_home, self.silent_home):
+            home.mkdir(parents=True, exist_ok=True)
+        (self.sound_home / ".asoundrc").write_text(
+            'pcm.!default { type file; slave.pcm "null"; file "%s"; format "raw" }\n' % self.sound_file)
+        (self.silent_home / ".asoundrc").write_text("pcm.!default { type hw; card 99 }\n")
+
+    def start(self, exe: Path, home: Path, *wine_args):
+        env = dict(self.env, HOME=str(home))
+        return subprocess.Popen(["wine", *wine_args, str(exe)], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def wait_idle(self):
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
+
+    def stop_all(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+
+
+def exit_code(proc, timeout=10.0):
+    """The program's exit code, or None if it is still running after `timeout`."""
+    try:
+        return proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def wait_until(predicate, timeout=5.0, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if predicate():
+            return True
+        time.sleep(step)
+    return predicate()

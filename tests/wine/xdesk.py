@@ -1,0 +1,93 @@
+"""Looking at and driving X11 windows from a test: find windows by title,
+measure them, move and click the pointer, press keys (xdotool and xwininfo,
+which send real input through XTEST), grab pixels (ImageMagick import), and
+ask a window to close the way a window manager's close box does
+(WM_DELETE_WINDOW, sent with Xlib through ctypes)."""
+
+import ctypes
+import ctypes.util
+import re
+import subprocess
+import time
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True).stdout
+
+
+def windows_named(pattern):
+    """Visible windows whose title matches the regular expression."""
+    return [int(w) for w in run("xdotool", "search", "--onlyvisible", "--name", pattern).split()]
+
+
+def wait_for_window(pattern, timeout=20.0, exclude=()):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = [w for w in windows_named(pattern) if w not in exclude]
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    return None
+
+
+def title(window):
+    return run("xdotool", "getwindowname", str(window)).rstrip("\n")
+
+
+def geometry(window):
+    """(left, top, width, height) of the window's X window, in screen pixels."""
+    info = run("xwininfo", "-id", str(window))
+    def field(name):
+        return int(re.search(name + r":\s+(-?\d+)", info).group(1))
+    return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+
+
+def move_pointer(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+
+def click(x, y):
+    move_pointer(x, y)
+    run("xdotool", "click", "1")
+
+
+def key(name):
+    run("xdotool", "key", name)
+
+
+def pixels(window, x, y, width, height):
+    """Raw RGB bytes of a rectangle of the window."""
+    out = subprocess.run(["import", "-window", str(window), "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                          "rgb:-"], capture_output=True).stdout
+    return out
+
+
+def request_close(window):
+    """Sends WM_DELETE_WINDOW, what a window manager's close box does."""
+    xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("cannot open the X display")
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    event = Event()
+    event.message.type = 33  # ClientMessage
+    event.message.window = window
+    event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.message.format = 32
+    event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.message.data[1] = 0  # CurrentTime
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    xlib.XFlush(display)
+    xlib.XCloseDisplay(display)
