@@ -35,7 +35,9 @@ Status play(FormHost& host, std::string_view container) {
 std::string about_text() {
   const std::string cr(1, '\r');
   return "Quorvana" + cr + cr + "Desenvolvido por:" + cr + "Tessarino" + cr + "Orlendo" + cr + cr +
-         "Mais Informa\xC3\xA7\xC3\xB5" "es:" + cr + cr + "E-mail: " + QUORVANA_CONTACT_EMAIL;
+         "Mais Informa\xC3\xA7\xC3\xB5"
+         "es:" +
+         cr + cr + "E-mail: " + QUORVANA_CONTACT_EMAIL;
 }
 
 forms::HandlerTable form1_handlers(FormHost& host) {

@@ -22,7 +22,8 @@ class SoundRecObject final : public forms::EmbeddedObject {
 
 forms::ObjectServers object_servers() {
   forms::ObjectServers servers;
-  servers["SoundRec"] = [](std::span<const std::uint8_t> data) -> forms::Result<std::unique_ptr<forms::EmbeddedObject>> {
+  servers["SoundRec"] =
+      [](std::span<const std::uint8_t> data) -> forms::Result<std::unique_ptr<forms::EmbeddedObject>> {
     auto object = read_object_block(data);
     if (!object) return forms::fail(object.error());
     if (object->class_name != "SoundRec")
@@ -32,7 +33,9 @@ forms::ObjectServers object_servers() {
   return servers;
 }
 
-PictureReader picture_reader() { return [](std::span<const std::uint8_t> block) { return read_picture_block(block); }; }
+PictureReader picture_reader() {
+  return [](std::span<const std::uint8_t> block) { return read_picture_block(block); };
+}
 
 PictureReader icon_reader() {
   return [](std::span<const std::uint8_t> block) -> forms::Result<forms::Image> {

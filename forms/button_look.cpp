@@ -71,7 +71,8 @@ void paint_button(Canvas& canvas, const Control& button, Rect r, ButtonState sta
   canvas.draw_text(button.font, m.text, text_at, button.text_color);
   if (m.underline != std::string::npos) {
     const int x0 = metrics.text_size(button.font, m.text.substr(0, m.underline)).width;
-    const int x1 = metrics.text_size(button.font, m.text.substr(0, m.underline + utf8_length(m.text, m.underline))).width;
+    const int x1 =
+        metrics.text_size(button.font, m.text.substr(0, m.underline + utf8_length(m.text, m.underline))).width;
     const int baseline = text_at.y + metrics.ascent(button.font) + 1;
     canvas.fill({text_at.x + x0, baseline, x1 - x0, 1}, button.text_color);
   }

@@ -32,20 +32,20 @@ struct ControlRecord {
   std::string_view name;
   int number = 0;  // place in the window's list of controls (0: not numbered)
   ControlKind kind = ControlKind::label;
-  std::string_view container;  // empty: the window; otherwise a frame's name
+  std::string_view container;                    // empty: the window; otherwise a frame's name
   int left = 0, top = 0, width = 0, height = 0;  // in the description's units
-  int tab_index = -1;                          // -1: takes no focus
+  int tab_index = -1;                            // -1: takes no focus
   bool hidden = false;
   std::string_view caption;
-  std::optional<Font> font;          // absent: the window's font
-  std::optional<Color> text_color;   // absent: the standard text colour
-  bool fit_to_text = false;          // labels: size to the caption on one line
+  std::optional<Font> font;         // absent: the window's font
+  std::optional<Color> text_color;  // absent: the standard text colour
+  bool fit_to_text = false;         // labels: size to the caption on one line
   BorderStyle border = BorderStyle::none;
   std::span<const std::uint8_t> picture;      // picture box / picture: stored picture data
   std::string_view object_class;              // object container
   std::span<const std::uint8_t> object_data;  // object container
   ButtonKind button_kind = ButtonKind::custom;
-  std::span<const EventBinding> events;       // explicit bindings (empty: bound by naming convention)
+  std::span<const EventBinding> events;  // explicit bindings (empty: bound by naming convention)
 };
 
 struct WindowSettings {

@@ -137,8 +137,10 @@ bool same_bar(const ScrollBar& a, const ScrollBar& b) {
 
 }  // namespace
 
-void Form::update_scroll_bars() {
-  const ScrollLayout next = layout_scroll_bars(window_->client, content_extent(*window_), window_->scroll);
+void Form::update_scroll_bars() { update_scroll_bars(window_->scroll); }
+
+void Form::update_scroll_bars(Point wanted) {
+  const ScrollLayout next = layout_scroll_bars(window_->client, content_extent(*window_), wanted);
   const Point scroll{next.horizontal.shown ? next.horizontal.position : 0,
                      next.vertical.shown ? next.vertical.position : 0};
   const bool contents_moved = !(scroll == window_->scroll) || !(next.view == scroll_.view);
@@ -156,10 +158,7 @@ void Form::update_scroll_bars() {
   }
 }
 
-void Form::scroll_to(Point position) {
-  window_->scroll = position;
-  update_scroll_bars();
-}
+void Form::scroll_to(Point position) { update_scroll_bars(position); }
 
 const ScrollBar* Form::dragged_bar() const {
   return drag_ == Drag::horizontal ? &scroll_.horizontal : drag_ == Drag::vertical ? &scroll_.vertical : nullptr;

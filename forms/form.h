@@ -79,6 +79,7 @@ class Form : public WindowEvents {
   void move_to(Control& c, Point to);
   void finish_event();  // repaints what moved, updates the scroll bars
   void update_scroll_bars();
+  void update_scroll_bars(Point wanted);  // scrolls toward `wanted` as far as the bars allow
   bool handle_scroll_down(Point p);
   void scroll_to(Point position);
 

@@ -100,8 +100,7 @@ Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
 Status run_default_action(FormHost& host, Control& container) {
   if (container.kind != ControlKind::object_container)
     return Status::failure(std::string(container.name) + " holds no object");
-  if (!container.object)
-    return Status::failure(std::string(container.name) + ": " + container.object_error);
+  if (!container.object) return Status::failure(std::string(container.name) + ": " + container.object_error);
   return container.object->default_action(host.platform());
 }
 

@@ -32,7 +32,7 @@ class TextMetrics {
  public:
   virtual ~TextMetrics() = default;
   virtual Size text_size(const Font& font, std::string_view text) = 0;  // one line
-  virtual int line_height(const Font& font) = 0;                          // ascent + descent
+  virtual int line_height(const Font& font) = 0;                        // ascent + descent
   virtual int ascent(const Font& font) = 0;
 };
 
@@ -73,7 +73,7 @@ struct WindowStyle {
   Size client;               // client size in pixels
   Size outer;                // outer size, frame included, used for centring (0: unknown)
   Placement placement = Placement::system_default;
-  const Image* icon = nullptr;  // window icon (may be null)
+  const Image* icon = nullptr;    // window icon (may be null)
   std::string application_title;  // taskbar / class name; empty: the title
   const Image* application_icon = nullptr;
 };

@@ -9,24 +9,16 @@ namespace {
 
 enum class Arrow { left, right, up, down };
 
-// A 7 x 4 solid triangle pointing `dir`, centred in `box`.
+// A 7 x 4 solid triangle pointing `dir`, centred in `box`: rows (or columns)
+// widen by one pixel each side from the tip.
 void draw_arrow(Canvas& canvas, Rect box, Arrow dir) {
   const int cx = box.x + box.width / 2, cy = box.y + box.height / 2;
   for (int i = 0; i < 4; ++i) {
-    const int half = 3 - i;  // rows shrink toward the point
     switch (dir) {
-      case Arrow::up:
-        canvas.fill({cx - half, cy - 2 + i + 0, 2 * half + 1, 1}, colors::dark_shadow);
-        break;
-      case Arrow::down:
-        canvas.fill({cx - half, cy + 1 - i, 2 * half + 1, 1}, colors::dark_shadow);
-        break;
-      case Arrow::left:
-        canvas.fill({cx - 2 + i, cy - half, 1, 2 * half + 1}, colors::dark_shadow);
-        break;
-      case Arrow::right:
-        canvas.fill({cx + 1 - i, cy - half, 1, 2 * half + 1}, colors::dark_shadow);
-        break;
+      case Arrow::up: canvas.fill({cx - i, cy - 2 + i, 2 * i + 1, 1}, colors::dark_shadow); break;
+      case Arrow::down: canvas.fill({cx - i, cy + 1 - i, 2 * i + 1, 1}, colors::dark_shadow); break;
+      case Arrow::left: canvas.fill({cx - 2 + i, cy - i, 1, 2 * i + 1}, colors::dark_shadow); break;
+      case Arrow::right: canvas.fill({cx + 1 - i, cy - i, 1, 2 * i + 1}, colors::dark_shadow); break;
     }
   }
 }

@@ -11,7 +11,7 @@ namespace forms {
 struct PcmSound {
   int channels = 1;
   int samples_per_second = 8000;
-  int bits_per_sample = 16;  // 8: unsigned, 128 is silence; 16: signed little-endian
+  int bits_per_sample = 16;            // 8: unsigned, 128 is silence; 16: signed little-endian
   std::span<const std::uint8_t> data;  // whole sample frames only
 
   std::size_t frame_count() const {

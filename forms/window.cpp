@@ -125,8 +125,8 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
     if (!r.container.empty()) {
       Control* parent = w->find(r.container);
       if (parent == nullptr || !parent->is_container())
-        return fail(std::string(r.name) + " names a container that is not an earlier frame: " +
-                    std::string(r.container));
+        return fail(std::string(r.name) +
+                    " names a container that is not an earlier frame: " + std::string(r.container));
       c->parent = parent;
       parent->children.push_back(c.get());
     }

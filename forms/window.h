@@ -73,9 +73,9 @@ class Window {
   Font font;
   Color background = colors::button_face;
   Image icon;
-  Point scroll;  // how far the contents are scrolled
-  Control* focus = nullptr;    // the control with the keyboard focus
-  Control* pressed = nullptr;  // a button held down under the pointer
+  Point scroll;                                    // how far the contents are scrolled
+  Control* focus = nullptr;                        // the control with the keyboard focus
+  Control* pressed = nullptr;                      // a button held down under the pointer
   std::vector<std::unique_ptr<Control>> controls;  // creation order
   EventHandler on_click;
   EventHandler on_mouse_move;

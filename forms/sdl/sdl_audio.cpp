@@ -94,7 +94,7 @@ void AudioOutput::on_finished() {
 
 PcmSound alert_sound() {
   // 160 ms: 880 Hz then 660 Hz, each with a quick attack and an exponential decay.
-  static std::array<std::int16_t, kRate * 160 / 1000> samples = [] {
+  static std::array<std::int16_t, kRate* 160 / 1000> samples = [] {
     std::array<std::int16_t, kRate * 160 / 1000> s{};
     for (std::size_t i = 0; i < s.size(); ++i) {
       const double t = static_cast<double>(i) / kRate;

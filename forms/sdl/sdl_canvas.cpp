@@ -48,9 +48,9 @@ void SurfaceCanvas::set_clip(Rect clip) {
 
 void SurfaceCanvas::fill(Rect r, Color c) {
   const SDL_Rect rect{r.x, r.y, r.width, r.height};
-  SDL_FillRect(target_, &rect,
-               SDL_MapRGB(target_->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
-                          static_cast<Uint8>(c)));
+  SDL_FillRect(
+      target_, &rect,
+      SDL_MapRGB(target_->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c)));
 }
 
 void SurfaceCanvas::draw_image(const Image& image, Point at) {

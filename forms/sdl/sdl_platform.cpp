@@ -47,15 +47,33 @@ KeyEvent key_of(const SDL_KeyboardEvent& k) {
   const SDL_Keycode sym = k.keysym.sym;
   switch (sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: e.key = Key::enter; break;
-    case SDLK_SPACE: e.key = Key::space; break;
-    case SDLK_ESCAPE: e.key = Key::escape; break;
-    case SDLK_TAB: e.key = Key::tab; break;
-    case SDLK_LEFT: e.key = Key::left; break;
-    case SDLK_RIGHT: e.key = Key::right; break;
-    case SDLK_UP: e.key = Key::up; break;
-    case SDLK_DOWN: e.key = Key::down; break;
-    case SDLK_F4: e.key = Key::f4; break;
+    case SDLK_KP_ENTER:
+      e.key = Key::enter;
+      break;
+    case SDLK_SPACE:
+      e.key = Key::space;
+      break;
+    case SDLK_ESCAPE:
+      e.key = Key::escape;
+      break;
+    case SDLK_TAB:
+      e.key = Key::tab;
+      break;
+    case SDLK_LEFT:
+      e.key = Key::left;
+      break;
+    case SDLK_RIGHT:
+      e.key = Key::right;
+      break;
+    case SDLK_UP:
+      e.key = Key::up;
+      break;
+    case SDLK_DOWN:
+      e.key = Key::down;
+      break;
+    case SDLK_F4:
+      e.key = Key::f4;
+      break;
     default:
       if (sym >= SDLK_a && sym <= SDLK_z) {
         e.key = Key::letter;
@@ -99,8 +117,8 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   events_ = &events;
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (style.border == Border::sizeable) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             style.client.width, style.client.height, flags);
+  window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, style.client.width,
+                             style.client.height, flags);
   if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
   // A window without an icon of its own shows the application's.
   if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
@@ -177,7 +195,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
     return;
   }
   switch (e.type) {
-    case SDL_QUIT: events_->close_requested(); break;
+    case SDL_QUIT:
+      events_->close_requested();
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         events_->close_requested();
@@ -208,8 +228,11 @@ void SdlPlatform::handle(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_KEYUP: events_->key_up(key_of(e.key)); break;
-    default: break;
+    case SDL_KEYUP:
+      events_->key_up(key_of(e.key));
+      break;
+    default:
+      break;
   }
 }
 
@@ -242,9 +265,10 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
     }
     flush_paint();  // keep the main window drawn while the box is up
     if (!SDL_WaitEvent(&e)) break;
-    const bool for_box = (e.type == SDL_WINDOWEVENT && e.window.windowID == box_id) ||
-                         ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == box_id) ||
-                         ((e.type == SDL_KEYDOWN) && e.key.windowID == box_id);
+    const bool for_box =
+        (e.type == SDL_WINDOWEVENT && e.window.windowID == box_id) ||
+        ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == box_id) ||
+        ((e.type == SDL_KEYDOWN) && e.key.windowID == box_id);
     if (e.type == AudioOutput::finished_event()) {
       audio_.on_finished();
     } else if (e.type == SDL_QUIT) {

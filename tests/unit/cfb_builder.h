@@ -251,15 +251,15 @@ struct ObjectSpec {
   bool scatter = false;
 };
 
-inline std::vector<CfbStream> object_streams(const ObjectSpec& spec) {
+inline std::vector<CfbStream> object_streams(const ObjectSpec& shape) {
   Bytes ole;
   for (std::uint32_t v : {0x02000001u, 0u, 0u, 0u, 0u}) put32(ole, v);
   return {{"\x01Ole", ole},
           {"\x01"
            "CompObj",
-           compobj_stream(spec.program_id)},
-          {"\x02OlePres000", presentation_stream(metafile_with(make_dib(spec.presentation, {})))},
-          {"\x01Ole10Native", native_stream(spec.native)}};
+           compobj_stream(shape.program_id)},
+          {"\x02OlePres000", presentation_stream(metafile_with(make_dib(shape.presentation, {})))},
+          {"\x01Ole10Native", native_stream(shape.native)}};
 }
 
 // An object data block: the self-counting 24-byte header, then the compound file.
@@ -272,8 +272,8 @@ inline Bytes object_block(const Bytes& compound_file) {
   return b;
 }
 
-inline Bytes object_block(const ObjectSpec& spec) {
-  return object_block(build_cfb(object_streams(spec), {soundrec_clsid(), spec.scatter}).bytes);
+inline Bytes object_block(const ObjectSpec& shape) {
+  return object_block(build_cfb(object_streams(shape), {soundrec_clsid(), shape.scatter}).bytes);
 }
 
 }  // namespace media_builders

@@ -51,65 +51,65 @@ inline int palette_index(const std::vector<std::uint32_t>& palette, std::uint32_
   return it == palette.end() ? 0 : static_cast<int>(it - palette.begin());
 }
 
-inline Bytes pack_row(const forms::Image& image, int y, const DibSpec& spec) {
-  const std::size_t stride = static_cast<std::size_t>((image.width * spec.bits + 31) / 32 * 4);
+inline Bytes pack_row(const forms::Image& image, int y, const DibSpec& shape) {
+  const std::size_t stride = static_cast<std::size_t>((image.width * shape.bits + 31) / 32 * 4);
   Bytes row(stride, 0);
   for (int x = 0; x < image.width; ++x) {
     const std::uint32_t p = image.at(x, y);
-    if (spec.bits == 24) {
+    if (shape.bits == 24) {
       row[static_cast<std::size_t>(x) * 3] = static_cast<std::uint8_t>(p);
       row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<std::uint8_t>(p >> 8);
       row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<std::uint8_t>(p >> 16);
       continue;
     }
-    const int index = palette_index(spec.palette, p);
-    const int per_byte = 8 / spec.bits;
-    const int shift = 8 - spec.bits * (x % per_byte + 1);
+    const int index = palette_index(shape.palette, p);
+    const int per_byte = 8 / shape.bits;
+    const int shift = 8 - shape.bits * (x % per_byte + 1);
     row[static_cast<std::size_t>(x / per_byte)] |= static_cast<std::uint8_t>(index << shift);
   }
   return row;
 }
 
-inline Bytes mask_row(const forms::Image& image, int y, const DibSpec& spec) {
+inline Bytes mask_row(const forms::Image& image, int y, const DibSpec& shape) {
   Bytes row(static_cast<std::size_t>((image.width + 31) / 32 * 4), 0);
   for (int x = 0; x < image.width; ++x) {
     const std::size_t i =
         static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
-    if (i < spec.transparent.size() && spec.transparent[i])
+    if (i < shape.transparent.size() && shape.transparent[i])
       row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
   }
   return row;
 }
 
 // A packed DIB (40-byte header, palette, rows) of `image`.
-inline Bytes make_dib(const forms::Image& image, const DibSpec& spec) {
+inline Bytes make_dib(const forms::Image& image, const DibSpec& shape) {
   Bytes b;
   put32(b, 40);
   put32(b, static_cast<std::uint32_t>(image.width));
-  const int height = spec.icon ? image.height * 2 : image.height;
-  put32(b, static_cast<std::uint32_t>(spec.top_down ? -height : height));
+  const int height = shape.icon ? image.height * 2 : image.height;
+  put32(b, static_cast<std::uint32_t>(shape.top_down ? -height : height));
   put16(b, 1);
-  put16(b, static_cast<std::uint32_t>(spec.bits));
+  put16(b, static_cast<std::uint32_t>(shape.bits));
   put32(b, 0);  // compression
   put32(b, 0);  // image size
   put32(b, 0);
   put32(b, 0);
-  put32(b, spec.colours_used);
+  put32(b, shape.colours_used);
   put32(b, 0);
-  if (spec.bits <= 8) {
-    for (std::uint32_t c : spec.palette) put32(b, c & 0xFFFFFF);
+  if (shape.bits <= 8) {
+    for (std::uint32_t c : shape.palette) put32(b, c & 0xFFFFFF);
   }
-  for (int r = 0; r < image.height; ++r) put_bytes(b, pack_row(image, spec.top_down ? r : image.height - 1 - r, spec));
-  if (spec.icon) {
-    for (int r = 0; r < image.height; ++r) put_bytes(b, mask_row(image, image.height - 1 - r, spec));
+  for (int r = 0; r < image.height; ++r) put_bytes(b, pack_row(image, shape.top_down ? r : image.height - 1 - r, shape));
+  if (shape.icon) {
+    for (int r = 0; r < image.height; ++r) put_bytes(b, mask_row(image, image.height - 1 - r, shape));
   }
   return b;
 }
 
 // A BMP file: 14-byte header with the pixel offset right after header and palette.
-inline Bytes make_bmp(const forms::Image& image, const DibSpec& spec) {
-  const Bytes dib = make_dib(image, spec);
-  const std::size_t palette = spec.bits <= 8 ? spec.palette.size() * 4 : 0;
+inline Bytes make_bmp(const forms::Image& image, const DibSpec& shape) {
+  const Bytes dib = make_dib(image, shape);
+  const std::size_t palette = shape.bits <= 8 ? shape.palette.size() * 4 : 0;
   Bytes b;
   put_text(b, "BM");
   put32(b, static_cast<std::uint32_t>(14 + dib.size()));

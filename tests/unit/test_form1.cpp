@@ -74,7 +74,8 @@ TEST_F(Form1Fixture, ControlsStandWhereTheDescriptionPutsThem) {
   };
   for (const auto& [name, rect] : expected) EXPECT_EQ(window->client_rect(*window->find(name)), rect) << name;
   // Fit-to-text labels keep their left and top and take their text's size.
-  const std::pair<const char*, forms::Point> labels[] = {{"Label5", {432, 280}}, {"Label4", {16, 0}}, {"Label1", {0, 280}}};
+  const std::pair<const char*, forms::Point> labels[] = {
+      {"Label5", {432, 280}}, {"Label4", {16, 0}}, {"Label1", {0, 280}}};
   for (const auto& [name, at] : labels) {
     const Control& c = *window->find(name);
     EXPECT_EQ((forms::Point{window->client_rect(c).x, window->client_rect(c).y}), at) << name;
@@ -102,15 +103,14 @@ TEST_F(Form1Fixture, DescriptionKeepsItsOwnRules) {
 
 TEST_F(Form1Fixture, MouseGoesToTheTopmostShownControl) {
   const std::pair<forms::Point, const char*> cases[] = {
-      {{433, 281}, "Label5"},   // the link, although the hidden OLE2 covers it
-      {{470, 275}, "Form"},     // hidden OLE2 outside the link: bare surface
-      {{400, 275}, "Form"},     // hidden OLE1
-      {{440, 273}, "Form"},     // the 7-px gap between Frame2 and the link
-      {{440, 293}, "Form"},     // the 1-px margin below the link
-      {{440, 272}, "Frame2"},   // Frame2's last row
-      {{100, 100}, "Picture1"}, {{300, 100}, "Picture2"}, {{40, 235}, "Label2"},
-      {{280, 235}, "Label3"},   {{26, 30}, "Frame1"},     {{20, 5}, "Label4"},
-      {{5, 285}, "Label1"},     {{5, 100}, "Form"},
+      {{433, 281}, "Label5"},  // the link, although the hidden OLE2 covers it
+      {{470, 275}, "Form"},    // hidden OLE2 outside the link: bare surface
+      {{400, 275}, "Form"},    // hidden OLE1
+      {{440, 273}, "Form"},    // the 7-px gap between Frame2 and the link
+      {{440, 293}, "Form"},    // the 1-px margin below the link
+      {{440, 272}, "Frame2"},  // Frame2's last row
+      {{100, 100}, "Picture1"}, {{300, 100}, "Picture2"}, {{40, 235}, "Label2"}, {{280, 235}, "Label3"},
+      {{26, 30}, "Frame1"},     {{20, 5}, "Label4"},      {{5, 285}, "Label1"},  {{5, 100}, "Form"},
   };
   for (const auto& [p, name] : cases) EXPECT_EQ(receiver(p), name) << p.x << "," << p.y;
 }
@@ -158,8 +158,9 @@ TEST_F(Form1Fixture, BorderChangeRedrawsOnlyTheLink) {
 TEST_F(Form1Fixture, AboutShowsNineLinesInAnInformationBox) {
   click({433, 281});
   ASSERT_EQ(platform.boxes.size(), 1u);
-  const std::string expected = std::string("Quorvana\r\rDesenvolvido por:\rTessarino\rOrlendo\r\rMais Informa\xC3\xA7\xC3\xB5") +
-                               "es:\r\rE-mail: " + QUORVANA_CONTACT_EMAIL;
+  const std::string expected =
+      std::string("Quorvana\r\rDesenvolvido por:\rTessarino\rOrlendo\r\rMais Informa\xC3\xA7\xC3\xB5") +
+      "es:\r\rE-mail: " + QUORVANA_CONTACT_EMAIL;
   EXPECT_EQ(platform.boxes[0].text, expected);
   EXPECT_EQ(std::count(expected.begin(), expected.end(), '\r'), 8);
   EXPECT_EQ(platform.boxes[0].style, 64);

@@ -63,20 +63,20 @@ TEST(ObjectBlock, StretchDibRecordAlsoCarriesThePresentation) {
 }
 
 TEST(ObjectBlock, BadBlocksAreRejectedWithAReason) {
-  const ObjectSpec spec{.native = sick_native(20, 2)};
-  const Bytes good = object_block(spec);
+  const ObjectSpec shape{.native = sick_native(20, 2)};
+  const Bytes good = object_block(shape);
   auto block_with = [&good](std::size_t at, std::uint32_t value, int bytes) {
     Bytes b = good;
     for (int i = 0; i < bytes; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     return b;
   };
-  auto streams_with = [&spec](std::size_t index, Bytes data) {
-    auto streams = object_streams(spec);
+  auto streams_with = [&shape](std::size_t index, Bytes data) {
+    auto streams = object_streams(shape);
     streams[index].data = std::move(data);
     return object_block(build_cfb(streams).bytes);
   };
-  auto without = [&spec](std::size_t index) {
-    auto streams = object_streams(spec);
+  auto without = [&shape](std::size_t index) {
+    auto streams = object_streams(shape);
     streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(index));
     return object_block(build_cfb(streams).bytes);
   };

@@ -66,9 +66,12 @@ TEST(DialogScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
   EXPECT_EQ(h.range, f.Label1->bounds.right());  // the farthest edge
 
   const forms::Point forward_arrow{h.bar.right() - 4, h.bar.y + 8};
+  d.platform.clear();
   f.mouse_down(forward_arrow, forms::left_button, 0);
   f.mouse_up(forward_arrow, forms::left_button, 0);
   EXPECT_EQ(d.window().scroll.x, forms::kScrollLine);
+  ASSERT_FALSE(d.platform.invalidated.empty());
+  EXPECT_EQ(d.platform.invalidated.front(), (forms::Rect{0, 0, 330, 200})) << "the shifted contents are repainted";
   EXPECT_EQ(d.window().client_rect(*f.btnNao).x, 284 - forms::kScrollLine);
   EXPECT_EQ(f.btnNao->bounds.x, 284) << "the control's own place is unchanged";
 
