@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,27 +12,43 @@
 
 namespace {
 
-// The console report, plus each benchmark's best time per iteration.
+// The console report, plus each benchmark's time per iteration: the median
+// when repetitions give one, else the best run.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const double t = run.GetAdjustedRealTime();
-      auto [it, added] = best_.emplace(run.benchmark_name(), t);
-      if (!added && t < it->second) it->second = t;
+      const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[name] = t;
+        continue;
+      }
+      auto [it, added] = best_.emplace(name, t);
+      if (!added) it->second = {std::min(it->second.real, t.real), std::min(it->second.cpu, t.cpu)};
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void print_ratio(const char* label, const std::string& ours, const std::string& theirs) const {
-    const auto a = best_.find(ours), b = best_.find(theirs);
-    if (a == best_.end() || b == best_.end() || b->second <= 0) return;
-    std::printf("%-48s %.3f  (%s / %s)\n", label, a->second / b->second, ours.c_str(), theirs.c_str());
+    const Times* a = find(ours);
+    const Times* b = find(theirs);
+    if (a == nullptr || b == nullptr || b->real <= 0 || b->cpu <= 0) return;
+    std::printf("%-44s real time %.3f, CPU time %.3f  (%s / %s)\n", label, a->real / b->real, a->cpu / b->cpu,
+                ours.c_str(), theirs.c_str());
   }
 
  private:
-  std::map<std::string, double> best_;
+  struct Times {
+    double real, cpu;
+  };
+  const Times* find(const std::string& name) const {
+    if (auto m = medians_.find(name); m != medians_.end()) return &m->second;
+    if (auto b = best_.find(name); b != best_.end()) return &b->second;
+    return nullptr;
+  }
+
+  std::map<std::string, Times> best_, medians_;
 };
 
 }  // namespace

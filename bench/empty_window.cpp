@@ -6,6 +6,7 @@
 #include <cstdio>
 
 int main(int, char**) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // plain window surface, as the backend draws
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
     return 1;

@@ -15,10 +15,18 @@ void draw_arrow(Canvas& canvas, Rect box, Arrow dir) {
   const int cx = box.x + box.width / 2, cy = box.y + box.height / 2;
   for (int i = 0; i < 4; ++i) {
     switch (dir) {
-      case Arrow::up: canvas.fill({cx - i, cy - 2 + i, 2 * i + 1, 1}, colors::dark_shadow); break;
-      case Arrow::down: canvas.fill({cx - i, cy + 1 - i, 2 * i + 1, 1}, colors::dark_shadow); break;
-      case Arrow::left: canvas.fill({cx - 2 + i, cy - i, 1, 2 * i + 1}, colors::dark_shadow); break;
-      case Arrow::right: canvas.fill({cx + 1 - i, cy - i, 1, 2 * i + 1}, colors::dark_shadow); break;
+      case Arrow::up:
+        canvas.fill({cx - i, cy - 2 + i, 2 * i + 1, 1}, colors::dark_shadow);
+        break;
+      case Arrow::down:
+        canvas.fill({cx - i, cy + 1 - i, 2 * i + 1, 1}, colors::dark_shadow);
+        break;
+      case Arrow::left:
+        canvas.fill({cx - 2 + i, cy - i, 1, 2 * i + 1}, colors::dark_shadow);
+        break;
+      case Arrow::right:
+        canvas.fill({cx + 1 - i, cy - i, 1, 2 * i + 1}, colors::dark_shadow);
+        break;
     }
   }
 }

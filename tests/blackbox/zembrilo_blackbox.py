@@ -175,6 +175,20 @@ def pointer_makes_no_jump_and_beep(d):
     assert d.running_after(), "the program ended on a pointer move"
 
 
+def shrinking_brings_scroll_bars(d):
+    run("xdotool", "windowsize", d.wid, "330", "150")
+    time.sleep(0.6)
+    _, _, w, h = d.geometry()
+    assert (w, h) == (330, 150), f"client area {w}x{h} after resizing"
+    image = d.grab()
+    bar_rows = [image[y] for y in range(h - 16, h)]
+    track = [p for row in bar_rows for p in row[20:w - 40]]
+    assert (255, 255, 255) in track and (192, 192, 192) in track, "no dithered horizontal scroll bar track"
+    right_column = [image[y][w - 8] for y in range(20, h - 40)]
+    assert (255, 255, 255) in right_column, "no vertical scroll bar"
+    assert image[h - 8][w - 8] == (192, 192, 192), "the corner square is not plain face"
+
+
 def escape_and_n_leave_it_running(d):
     for key in ("Escape", "n", "alt+n", "Tab", "Return", "space"):
         d.key(key)
@@ -226,7 +240,8 @@ def sighup_ends_with_zero(d):
     assert code == 0, f"exit code {code}"
 
 
-SCENARIOS = [appears_centred_with_glyphs, pointer_makes_no_jump_and_beep, escape_and_n_leave_it_running,
+SCENARIOS = [appears_centred_with_glyphs, pointer_makes_no_jump_and_beep, shrinking_brings_scroll_bars,
+             escape_and_n_leave_it_running,
              s_ends_with_zero, enter_on_sim_ends_with_zero, click_on_sim_ends_with_zero,
              close_request_ends_with_zero, alt_f4_ends_with_zero, sigterm_ends_with_zero, sighup_ends_with_zero]
 
