@@ -101,11 +101,11 @@ Result<Image> unpack(const DibHeader& h, const std::vector<std::uint32_t>& palet
     const std::uint8_t* row = pixels.data() + r * stride;
     const std::size_t y = h.top_down ? r : rows - 1 - r;
     std::uint32_t* out = image.pixels.data() + y * static_cast<std::size_t>(h.width);
+    if (h.bits == 24) {
+      for (std::int64_t x = 0; x < h.width; ++x) out[x] = argb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+      continue;
+    }
     for (std::int64_t x = 0; x < h.width; ++x) {
-      if (h.bits == 24) {
-        out[x] = argb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
-        continue;
-      }
       const std::uint32_t index = index_at(row, x, h.bits);
       if (index >= palette.size()) {
         return fail("pixel uses colour " + num(index) + " of a " + num(static_cast<std::int64_t>(palette.size())) +
