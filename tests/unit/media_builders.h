@@ -99,7 +99,8 @@ inline Bytes make_dib(const forms::Image& image, const DibSpec& shape) {
   if (shape.bits <= 8) {
     for (std::uint32_t c : shape.palette) put32(b, c & 0xFFFFFF);
   }
-  for (int r = 0; r < image.height; ++r) put_bytes(b, pack_row(image, shape.top_down ? r : image.height - 1 - r, shape));
+  for (int r = 0; r < image.height; ++r)
+    put_bytes(b, pack_row(image, shape.top_down ? r : image.height - 1 - r, shape));
   if (shape.icon) {
     for (int r = 0; r < image.height; ++r) put_bytes(b, mask_row(image, image.height - 1 - r, shape));
   }

@@ -30,7 +30,8 @@ inline void put_u32be(Bytes& out, std::uint32_t v) {
 }
 
 inline void put_text(Bytes& out, std::string_view text) {
-  for (char c : text) out.push_back(static_cast<std::uint8_t>(c));  // (insert trips a false -Wstringop-overflow in GCC 12)
+  for (char c : text)
+    out.push_back(static_cast<std::uint8_t>(c));  // (insert trips a false -Wstringop-overflow in GCC 12)
 }
 
 }  // namespace zembrilo_media
