@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
@@ -69,6 +70,9 @@ void set_application_name(SDL_Window* window, const std::string& name) {
 namespace {
 
 int report_x_error(Display* display, XErrorEvent* e) {
+  // SDL wakes its event loop with a message to the window; on the way out the
+  // window may already be gone. That one is expected and says nothing.
+  if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
   char text[256] = {};
   XGetErrorText(display, e->error_code, text, sizeof text);
   std::fprintf(stderr, "X error ignored: %s (request %d, resource 0x%lx)\n", text, e->request_code, e->resourceid);
