@@ -6,12 +6,14 @@ Run through with-xvfb.sh (1024 x 768 at 96 dpi, no window manager):
 Each scenario starts the program afresh with SDL's disk audio driver, drives
 it with xdotool, looks at it with ImageMagick's import and checks how it ends.
 """
-import ctypes
 import os
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xtest  # noqa: E402  (shared X helpers of the black-box tests)
 
 TITLE = "Erro do sistema"
 SCREEN = (1024, 768)
@@ -110,36 +112,6 @@ def bounding_box(points):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def send_close_request(wid):
-    """Sends WM_DELETE_WINDOW as a window manager does for its close box."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-
-    display = x11.XOpenDisplay(None)
-    assert display, "cannot open the display"
-    event = ClientMessage()
-    event.type = 33  # ClientMessage
-    event.window = int(wid)
-    event.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.format = 32
-    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.data[1] = 0  # CurrentTime
-    assert x11.XSendEvent(display, int(wid), 0, 0, ctypes.byref(event)), "XSendEvent failed"
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
-
-
 # --- scenarios -----------------------------------------------------------------
 
 def appears_centred_with_glyphs(d):
@@ -217,7 +189,7 @@ def click_on_sim_ends_with_zero(d):
 
 
 def close_request_ends_with_zero(d):
-    send_close_request(d.wid)
+    xtest.request_close(int(d.wid))
     code = d.exit_code()
     assert code == 0, f"exit code {code}"
 
