@@ -1,9 +1,11 @@
 // ICO file with two palette images: 32 x 32 at 4 bits and 48 x 48 at 8 bits.
 #pragma once
-#include "bytes.h"
+#include "common/byte_buffer.h"
 #include "quantize.h"
 
 namespace qmedia {
+
+using tools_common::Bytes;
 
 // One icon image as stored in the file: info header (double height), palette, colour rows, clear mask.
 Bytes icon_image(const IndexedImage& image, int bits);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bmp_file.h"
+#include "common/byte_buffer.h"
 #include "cow_photo.h"
 #include "ico_file.h"
 #include "loudspeaker.h"
@@ -23,7 +24,7 @@ constexpr int kHeadLeft = 20, kHeadTop = 14, kHeadSize = 154;
 constexpr int kIconColours = 54;
 
 bool write(const std::string& dir, const std::string& name, const Bytes& bytes) {
-  if (write_file(dir + "/" + name, bytes)) return true;
+  if (tools_common::write_file(dir + "/" + name, bytes)) return true;
   std::cerr << "gen_quorvana_media: cannot write " << dir << "/" << name << "\n";
   return false;
 }

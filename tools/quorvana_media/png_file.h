@@ -1,9 +1,11 @@
-// Minimal PNG writer: 8-bit RGB, one IDAT of stored (uncompressed) deflate blocks.
+// PNG copies of quorvana's pictures: 8-bit RGB, written by the shared PNG writer.
 #pragma once
-#include "bytes.h"
+#include "common/byte_buffer.h"
 #include "raster.h"
 
 namespace qmedia {
+
+using tools_common::Bytes;
 
 Bytes png_file(const Image& image);
 

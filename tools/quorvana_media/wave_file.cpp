@@ -4,6 +4,8 @@
 
 namespace qmedia {
 
+using namespace tools_common;
+
 namespace {
 
 constexpr std::uint32_t kRate = 8000;

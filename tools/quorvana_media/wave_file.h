@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "bytes.h"
+#include "common/byte_buffer.h"
 
 namespace qmedia {
+
+using tools_common::Bytes;
 
 // Mono 8000 Hz, 16-bit signed samples.
 Bytes wave_file_16(const std::vector<std::int16_t>& samples);
