@@ -27,7 +27,10 @@ Status set_link_border(FormHost& host, forms::BorderStyle style) {
 Status play(FormHost& host, std::string_view container) {
   Control* ole = find_control(host, container);
   if (ole == nullptr) return Status::failure(std::string(container) + " not found");
-  return forms::run_default_action(host, *ole);
+  const Status s = forms::run_default_action(host, *ole);
+  if (s.ok()) return s;
+  return Status::failure("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(container) + ".\r(" + s.what() +
+                         ")");
 }
 
 }  // namespace

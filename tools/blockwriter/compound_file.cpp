@@ -11,6 +11,8 @@
 
 namespace blockwriter {
 
+using namespace tools_common;
+
 namespace {
 
 constexpr std::uint32_t kSector = 512, kMiniSector = 64, kMiniCutoff = 4096;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "le_bytes.h"
+#include "common/byte_buffer.h"
 
 namespace blockwriter {
+
+using tools_common::Bytes;
 
 struct StreamEntry {
   std::string name;  // one byte a character; may begin with a control character

@@ -9,12 +9,14 @@
 #include <iostream>
 #include <string>
 
+#include "common/byte_buffer.h"
 #include "compound_file.h"
 #include "ole_streams.h"
 
 namespace {
 
 using namespace blockwriter;
+using namespace tools_common;
 
 int fail(const std::string& why) {
   std::cerr << "blockwriter: " << why << "\n";

@@ -3,6 +3,8 @@
 
 namespace blockwriter {
 
+using namespace tools_common;
+
 namespace {
 
 constexpr unsigned kPictureSide = 32;

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "le_bytes.h"
+#include "common/byte_buffer.h"
 
 namespace blockwriter {
+
+using tools_common::Bytes;
 
 // Class identifier {0003000D-0000-0000-C000-000000000046} as stored (first three fields little-endian).
 Bytes sound_object_clsid();

@@ -1,10 +1,12 @@
 // bmp_writer.h: encodes a canvas as a 16-colour BMP file with the system palette.
 #pragma once
 
-#include "byte_sink.h"
 #include "canvas.h"
+#include "common/byte_buffer.h"
 
 namespace zembrilo_media {
+
+using tools_common::Bytes;
 
 Bytes encode_bmp_4bpp(const Canvas& canvas);
 

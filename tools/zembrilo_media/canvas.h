@@ -16,6 +16,8 @@ class Canvas {
   int height() const { return height_; }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   std::uint8_t at(int x, int y) const { return pixels_[index(x, y)]; }
+  // Every pixel's index, top row first, as the bitmap writers take them.
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
   // Pixels outside the canvas are ignored, so shapes may be drawn partly off it.
   void set(int x, int y, std::uint8_t colour) {

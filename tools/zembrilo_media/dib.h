@@ -1,23 +1,20 @@
-// dib.h: the parts shared by BMP and ICO files: the 40-byte info header, the
-// 16-colour palette and the 4-bit pixel rows, stored bottom row first.
+// dib.h: the parts zembrilo's BMP and ICO files share on top of the common
+// bitmap writer: 4-bit pictures with the 16-colour system palette.
 #pragma once
 
-#include "byte_sink.h"
 #include "canvas.h"
+#include "common/byte_buffer.h"
 
 namespace zembrilo_media {
 
-inline constexpr std::uint32_t kInfoHeaderSize = 40;
-inline constexpr std::uint32_t kPaletteSize = 16 * 4;
+using tools_common::Bytes;
 
-// Bytes in one stored row of a 4-bit picture: two pixels a byte, padded to 4 bytes.
-std::uint32_t row_stride_4bpp(int width);
-// Bytes in one stored row of a 1-bit mask, padded to 4 bytes.
-std::uint32_t row_stride_1bpp(int width);
+inline constexpr int kBitsPerPixel = 4;
+inline constexpr std::uint32_t kPaletteColours = 16;
 
-// stored_height is the picture's height in a BMP and twice it in an ICO (colour rows plus mask rows).
-void put_info_header_4bpp(Bytes& out, const Canvas& canvas, int stored_height);
-void put_system_palette(Bytes& out);
-void put_pixel_rows_4bpp(Bytes& out, const Canvas& canvas);
+// The system palette as stored after the info header: 16 entries of blue, green, red, 0.
+Bytes system_palette_entries();
+// The 4-bit colour rows, bottom row first, each padded to 4 bytes.
+Bytes colour_rows_4bpp(const Canvas& canvas);
 
 }  // namespace zembrilo_media

@@ -2,11 +2,11 @@
 // icon and writes them as BMP, ICO and PNG files into the given folder.
 //   gen_zembrilo_media <outdir>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "bmp_writer.h"
+#include "common/byte_buffer.h"
 #include "glyphs.h"
 #include "ico_writer.h"
 #include "png_writer.h"
@@ -18,14 +18,9 @@ namespace {
 using zembrilo_media::Bytes;
 
 bool write_file(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    std::cerr << "gen_zembrilo_media: cannot write " << path.string() << "\n";
-    return false;
-  }
-  return true;
+  if (tools_common::write_file(path.string(), bytes)) return true;
+  std::cerr << "gen_zembrilo_media: cannot write " << path.string() << "\n";
+  return false;
 }
 
 }  // namespace

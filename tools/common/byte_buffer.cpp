@@ -1,10 +1,10 @@
-// Whole-file reading and writing for the block writer.
-#include "le_bytes.h"
+// Whole-file reading and writing for the build tools.
+#include "byte_buffer.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace blockwriter {
+namespace tools_common {
 
 std::optional<Bytes> read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -13,9 +13,10 @@ std::optional<Bytes> read_file(const std::string& path) {
 }
 
 bool write_file(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
   return static_cast<bool>(out);
 }
 
-}  // namespace blockwriter
+}  // namespace tools_common
