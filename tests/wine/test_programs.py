@@ -1,12 +1,10 @@
 """quorvana.exe and zembrilo.exe under Wine, on the private X display that
 run.sh starts: each opens its window with its title and client size, ends the
-way it should, plays (or fails to play) through Wine's sound output, and
-starts about as fast as an empty Win32 window.
+way it should, and plays (or fails to play) through Wine's sound output.
+(Start-up time is measured in bench/wine_startup.py, not here.)
 
 usage: test_programs.py <windows build dir>"""
 
-import shutil
-import statistics
 import subprocess
 import sys
 import time
@@ -132,44 +130,6 @@ class Zembrilo(unittest.TestCase):
             self.assertTrue(wait_until(lambda: xdesk.pixels(z.window, *NO_BUTTON) != before, timeout=3),
                             "the No button stayed where it was")
             self.assertIsNone(z.proc.poll())
-
-
-class StartUpTime(unittest.TestCase):
-    """Start to first frame, against an empty Win32 window in the same run."""
-
-    RUNS = 3
-
-    @classmethod
-    def setUpClass(cls):
-        compiler = shutil.which("x86_64-w64-mingw32-gcc")
-        if compiler is None:
-            raise unittest.SkipTest("no mingw-w64 C compiler for the empty window")
-        cls.empty = BUILD / "wine-test/empty_window.exe"
-        subprocess.run([compiler, "-O2", "-mwindows", "-o", str(cls.empty), str(Path(__file__).parent / "empty_window.c")],
-                       check=True)
-
-    def time_to_window(self, exe, title):
-        start = time.monotonic()
-        with Running(exe, title) as r:
-            elapsed = time.monotonic() - start
-            self.assertIsNotNone(r.window, f"{exe.name} showed no window")
-            xdesk.request_close(r.window)
-            exit_code(r.proc, 5)
-        return elapsed
-
-    def test_quorvana_and_zembrilo_start_within_1_2_times_an_empty_window(self):
-        self.time_to_window(self.empty, r"^Empty window$")  # warm-up: Wine's own start-up files
-        times = {"empty": [], "quorvana": [], "zembrilo": []}
-        for _ in range(self.RUNS):
-            times["empty"].append(self.time_to_window(self.empty, r"^Empty window$"))
-            times["quorvana"].append(self.time_to_window(QUORVANA, r"^Quorvana!!!$"))
-            times["zembrilo"].append(self.time_to_window(ZEMBRILO, r"^Erro do sistema$"))
-        medians = {k: statistics.median(v) for k, v in times.items()}
-        print("\nstart to first frame (median of %d): " % self.RUNS +
-              ", ".join(f"{k} {v * 1000:.0f} ms" for k, v in medians.items()), file=sys.stderr)
-        for program in ("quorvana", "zembrilo"):
-            with self.subTest(program):
-                self.assertLessEqual(medians[program] / medians["empty"], 1.2)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,61 @@
+#!/usr/bin/python3
+"""Start to window shown for quorvana.exe and zembrilo.exe under Wine, against
+an empty Win32 window in the same run; prints the medians and the ratios.
+Run it on a private X display:
+    tests/blackbox/with-xvfb.sh /usr/bin/python3 bench/wine_startup.py [build/windows] [runs]"""
+
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests/wine"))
+build = Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+sys.argv = [sys.argv[0], str(build)]
+
+import test_programs as tp  # noqa: E402  (the Wine helpers of the tests)
+import xdesk  # noqa: E402
+from wine_env import exit_code  # noqa: E402
+
+
+def time_to_window(exe, title):
+    start = time.monotonic()
+    with tp.Running(exe, title) as r:
+        elapsed = time.monotonic() - start
+        if r.window is None:
+            sys.exit(f"{exe.name} showed no window")
+        xdesk.request_close(r.window)
+        exit_code(r.proc, 5)
+    return elapsed
+
+
+def main():
+    compiler = shutil.which("x86_64-w64-mingw32-gcc")
+    if compiler is None:
+        sys.exit("no mingw-w64 C compiler for the empty window")
+    empty = build / "wine-test/empty_window.exe"
+    empty.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run([compiler, "-O2", "-mwindows", "-o", str(empty), str(ROOT / "tests/wine/empty_window.c")], check=True)
+    tp.wine.prepare()
+    try:
+        time_to_window(empty, r"^Empty window$")  # warm-up: Wine's own start-up files
+        times = {"empty": [], "quorvana": [], "zembrilo": []}
+        for _ in range(runs):
+            times["empty"].append(time_to_window(empty, r"^Empty window$"))
+            times["quorvana"].append(time_to_window(tp.QUORVANA, r"^Quorvana!!!$"))
+            times["zembrilo"].append(time_to_window(tp.ZEMBRILO, r"^Erro do sistema$"))
+    finally:
+        tp.wine.stop_all()
+    medians = {k: statistics.median(v) for k, v in times.items()}
+    print(f"start to window shown, median of {runs}: " +
+          ", ".join(f"{k} {v * 1000:.0f} ms" for k, v in medians.items()))
+    for program in ("quorvana", "zembrilo"):
+        print(f"{program} / empty window: {medians[program] / medians['empty']:.2f}")
+
+
+if __name__ == "__main__":
+    main()
