@@ -4,11 +4,14 @@ which send real input through XTEST), grab pixels (ImageMagick import), and
 ask a window to close the way a window manager's close box does
 (WM_DELETE_WINDOW, sent with Xlib through ctypes)."""
 
-import ctypes
-import ctypes.util
 import re
 import subprocess
+import sys
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "blackbox"))
+import xtest  # noqa: E402  (the black-box tests' X helpers)
 
 
 def run(*args):
@@ -64,30 +67,4 @@ def pixels(window, x, y, width, height):
 
 def request_close(window):
     """Sends WM_DELETE_WINDOW, what a window manager's close box does."""
-    xlib = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        raise RuntimeError("cannot open the X display")
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    event = Event()
-    event.message.type = 33  # ClientMessage
-    event.message.window = window
-    event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.message.format = 32
-    event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.message.data[1] = 0  # CurrentTime
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
+    xtest.request_close(int(window))
