@@ -8,7 +8,6 @@ namespace cowsounds {
 
 namespace {
 
-using forms::BorderStyle;
 using forms::ControlKind;
 using forms::ControlRecord;
 
@@ -37,22 +36,60 @@ const ControlRecord kControls[] = {
 };
 // clang-format on
 
-// Settings beyond name, kind, place and caption.
+// What the controls hold beyond name, kind, place and caption: their own
+// fonts and colours, fitting to the text, and the stored media.
+enum class Stored { none, picture1, picture2, ole1, ole2 };
+
+struct Content {
+  std::string_view name;
+  std::optional<forms::Font> font;
+  std::optional<forms::Color> text_color;
+  bool fit_to_text = false;
+  Stored stored = Stored::none;
+};
+
+// clang-format off
+const Content kContent[] = {
+//  name        font        text colour  fit to text  stored media
+  {"Picture2",  {},         {},          false,       Stored::picture2},
+  {"Picture1",  {},         {},          false,       Stored::picture1},
+  {"Label5",    {},         {},          true},
+  {"OLE2",      {},         {},          false,       Stored::ole2},
+  {"OLE1",      {},         {},          false,       Stored::ole1},
+  {"Label4",    kTitleFont, kDarkRed,    true},
+  {"Label1",    {},         {},          true},
+};
+// clang-format on
+
+std::span<const std::uint8_t> stored_block(Stored stored) {
+  const StoredMedia& m = stored_media();
+  switch (stored) {
+    case Stored::picture1:
+      return m.picture1;
+    case Stored::picture2:
+      return m.picture2;
+    case Stored::ole1:
+      return m.ole1;
+    case Stored::ole2:
+      return m.ole2;
+    case Stored::none:
+      break;
+  }
+  return {};
+}
+
 ControlRecord with_content(ControlRecord r) {
-  const auto& m = stored_media();
-  if (r.name == "Picture1") r.picture = m.picture1;
-  if (r.name == "Picture2") r.picture = m.picture2;
-  if (r.name == "OLE1" || r.name == "OLE2") {
-    r.object_class = "SoundRec";
-    r.object_data = r.name == "OLE1" ? m.ole1 : m.ole2;
+  for (const Content& c : kContent) {
+    if (c.name != r.name) continue;
+    r.font = c.font;
+    r.text_color = c.text_color;
+    r.fit_to_text = c.fit_to_text;
+    if (r.kind == ControlKind::picture_box) r.picture = stored_block(c.stored);
+    if (r.kind == ControlKind::object_container) {
+      r.object_class = "SoundRec";
+      r.object_data = stored_block(c.stored);
+    }
   }
-  if (r.name == "Label5" || r.name == "Label1") r.fit_to_text = true;
-  if (r.name == "Label4") {
-    r.fit_to_text = true;
-    r.font = kTitleFont;
-    r.text_color = kDarkRed;
-  }
-  r.border = BorderStyle::none;
   return r;
 }
 
