@@ -8,7 +8,7 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-TEST(TextLayout, SplitsAtCrLfAndCrLf) {
+TEST(TextLayout, SplitsAtCrLfOrCrLf) {
   EXPECT_EQ(forms::split_lines("a\r\rb"), (Lines{"a", "", "b"}));
   EXPECT_EQ(forms::split_lines("a\r\nb\nc"), (Lines{"a", "b", "c"}));
   EXPECT_EQ(forms::split_lines("x"), (Lines{"x"}));
