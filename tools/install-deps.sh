@@ -1,13 +1,15 @@
 #!/bin/bash
 # install-deps.sh [run|test]: installs the Debian packages the build (run) or
 # the build and the whole test suite (test) need. Installs only what is
-# missing; uses sudo when not root.
+# missing; uses sudo when not root. Configuring the project (its tests and
+# benchmarks included) needs the build packages; the test packages are what
+# running the tests needs.
 set -eu
 what=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
-  fonts-liberation fontconfig libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
-test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin libgsf-1-dev clang libclang-rt-14-dev
+  fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
+test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 mingw-w64-tools binutils-mingw-w64-x86-64 hyperfine
   # Wine for the Windows programs' tests: 64-bit only (the .exe files are x86-64),
   # with the packages that --no-install-recommends would leave out but the tests
