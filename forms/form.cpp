@@ -56,14 +56,7 @@ void Form::attach_buttons(const ButtonGlyphs& glyphs) {
 }
 
 Status Form::open(std::string_view application_title, const Image* application_icon) {
-  WindowStyle style;
-  style.title = window_->title;
-  style.border = window_->settings.border;
-  style.border_icons = window_->settings.border_icons;
-  style.client = window_->client;
-  style.outer = window_->outer;
-  style.placement = window_->settings.placement;
-  style.icon = window_->icon.empty() ? nullptr : &window_->icon;
+  WindowStyle style = window_style(*window_);
   style.application_title = std::string(application_title);
   style.application_icon = application_icon;
   if (Status s = platform_->open_window(style, *this); !s.ok()) return s;

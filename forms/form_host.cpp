@@ -5,17 +5,19 @@
 
 namespace forms {
 
-Status FormHost::open() {
+WindowStyle window_style(const Window& window) {
   WindowStyle style;
-  style.title = window_.title;
-  style.border = window_.settings.border;
-  style.border_icons = window_.settings.border_icons;
-  style.client = window_.client;
-  style.outer = window_.outer;
-  style.placement = window_.settings.placement;
-  style.icon = window_.icon.empty() ? nullptr : &window_.icon;
-  return platform_.open_window(style, *this);
+  style.title = window.title;
+  style.border = window.settings.border;
+  style.border_icons = window.settings.border_icons;
+  style.client = window.client;
+  style.outer = window.outer;
+  style.placement = window.settings.placement;
+  style.icon = window.icon.empty() ? nullptr : &window.icon;
+  return style;
 }
+
+Status FormHost::open() { return platform_.open_window(window_style(window_), *this); }
 
 void FormHost::paint(Canvas& canvas, Rect dirty) { paint_window(canvas, window_, platform_, dirty); }
 
@@ -68,26 +70,9 @@ void FormHost::mouse_up(Point p, MouseButton button, unsigned modifiers) {
   dispatch(handler, up_on, args_for(up_on, p, left_button, modifiers));
 }
 
-void FormHost::key_down(const KeyEvent& key) {
-  if (!ended_ && on_key_down) on_key_down(key);
-}
-
-void FormHost::key_up(const KeyEvent& key) {
-  if (!ended_ && on_key_up) on_key_up(key);
-}
-
-void FormHost::resized(Size client) {
-  window_.client = client;
-  if (on_resized) on_resized(client);
-}
-
 void FormHost::close_requested() {
-  if (on_close_request) {
-    on_close_request();
-  } else {
-    ended_ = true;
-    platform_.quit(0);
-  }
+  ended_ = true;
+  platform_.quit(0);
 }
 
 Status set_label_border(FormHost& host, Control& label, BorderStyle style) {

@@ -3,8 +3,6 @@
 // on one control into a click, and ends the program on an unhandled failure.
 #pragma once
 
-#include <functional>
-
 #include "forms/platform.h"
 #include "forms/window.h"
 
@@ -29,20 +27,15 @@ class FormHost : public WindowEvents {
   // Repaints a control's rectangle (client pixels).
   void invalidate(const Control& c) { platform_.invalidate(window_.client_rect(c)); }
 
-  // Keyboard and resizing belong to the window's kind of form; the form sets these.
-  std::function<void(const KeyEvent&)> on_key_down;
-  std::function<void(const KeyEvent&)> on_key_up;
-  std::function<void(Size)> on_resized;
-  std::function<void()> on_close_request;  // default: quit with exit code 0
-
   void paint(Canvas& canvas, Rect dirty) override;
   void mouse_move(Point p, unsigned buttons, unsigned modifiers) override;
   void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
-  void key_down(const KeyEvent& key) override;
-  void key_up(const KeyEvent& key) override;
-  void resized(Size client) override;
-  void close_requested() override;
+  // Keys are a form's business (Form); a bare window takes none.
+  void key_down(const KeyEvent&) override {}
+  void key_up(const KeyEvent&) override {}
+  void resized(Size client) override { window_.client = client; }
+  void close_requested() override;  // ends the program with exit code 0
 
  private:
   MouseArgs args_for(Control* target, Point p, unsigned buttons, unsigned modifiers) const;
@@ -53,6 +46,9 @@ class FormHost : public WindowEvents {
   bool captured_window_ = false;
   bool ended_ = false;
 };
+
+// The platform window a built Window asks for (no application title or icon).
+WindowStyle window_style(const Window& window);
 
 // Sets a label's border style and redraws it at once.
 Status set_label_border(FormHost& host, Control& label, BorderStyle style);
