@@ -89,8 +89,9 @@ std::vector<Control*> Form::tab_order() const {
   return order;
 }
 
-void Form::set_left(Control& c, int left) { move_to(c, {left, c.bounds.y}); }
-void Form::set_top(Control& c, int top) { move_to(c, {c.bounds.x, top}); }
+// On the window, the visible client area's top-left is the origin, wherever its contents are scrolled.
+void Form::set_left(Control& c, int left) { move_to(c, {left + (c.parent ? 0 : window_->scroll.x), c.bounds.y}); }
+void Form::set_top(Control& c, int top) { move_to(c, {c.bounds.x, top + (c.parent ? 0 : window_->scroll.y)}); }
 
 void Form::move_to(Control& c, Point to) {
   if (c.bounds.x == to.x && c.bounds.y == to.y) return;
@@ -188,18 +189,29 @@ void Form::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
     scroll_to(b->vertical ? Point{window_->scroll.x, position} : Point{position, window_->scroll.y});
     return;
   }
-  if (p.x >= scroll_.view.width || p.y >= scroll_.view.height) return;  // over the bars
+  // Over the bars nothing moves, unless a control holds the mouse.
+  if (!host_->captured() && (p.x >= scroll_.view.width || p.y >= scroll_.view.height)) return;
   host_->mouse_move(p, buttons, modifiers);
   finish_event();
 }
 
+bool Form::press(Point p, MouseButton button) {
+  if (button != left_button || host_->captured()) return true;
+  if (handle_scroll_down(p)) return false;
+  Control* hit = window_->control_at(p);
+  if (hit != nullptr && hit->kind == ControlKind::bitmap_button && hit->tab_index >= 0) set_focus(hit);
+  return true;
+}
+
 void Form::mouse_down(Point p, MouseButton button, unsigned modifiers) {
-  if (button == left_button && handle_scroll_down(p)) return;
-  if (button == left_button) {
-    Control* hit = window_->control_at(p);
-    if (hit != nullptr && hit->kind == ControlKind::bitmap_button && hit->tab_index >= 0) set_focus(hit);
-  }
+  if (!press(p, button)) return;
   host_->mouse_down(p, button, modifiers);
+  finish_event();
+}
+
+void Form::mouse_double_click(Point p, MouseButton button, unsigned modifiers) {
+  if (!press(p, button)) return;
+  host_->mouse_double_click(p, button, modifiers);
   finish_event();
 }
 

@@ -47,8 +47,10 @@ class Form : public WindowEvents {
   Platform& platform() { return *platform_; }
   const ScrollLayout& scroll_layout() const { return scroll_; }
 
-  // Move a control at once. The rectangle it left and the one it took are
-  // repainted when the event being handled is done.
+  // Move a control at once. A control on the window counts from the top-left
+  // of the visible client area, however far the contents are scrolled; one in
+  // a container from the container's. The rectangle it left and the one it
+  // took are repainted when the event being handled is done.
   void set_left(Control& c, int left);
   void set_top(Control& c, int top);
   void set_focus(Control* c);
@@ -63,6 +65,7 @@ class Form : public WindowEvents {
   void mouse_move(Point p, unsigned buttons, unsigned modifiers) override;
   void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
+  void mouse_double_click(Point p, MouseButton button, unsigned modifiers) override;
   void key_down(const KeyEvent& key) override;
   void key_up(const KeyEvent& key) override;
   void resized(Size client) override;
@@ -81,6 +84,8 @@ class Form : public WindowEvents {
   void update_scroll_bars();
   void update_scroll_bars(Point wanted);  // scrolls toward `wanted` as far as the bars allow
   bool handle_scroll_down(Point p);
+  // Scroll bars and focus first; false when a scroll bar took the press.
+  bool press(Point p, MouseButton button);
   void scroll_to(Point position);
 
   Platform* platform_ = nullptr;

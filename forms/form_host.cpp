@@ -39,35 +39,46 @@ void FormHost::report_unhandled(const Status& failure) {
 }
 
 void FormHost::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
-  Control* target = window_.control_at(p);
+  Control* target = held_ != 0 ? captured_ : window_.control_at(p);
   const EventHandler& handler = target ? target->on_mouse_move : window_.on_mouse_move;
   dispatch(handler, target, args_for(target, p, buttons, modifiers));
 }
 
-void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) {
+void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) { press(p, button, true); }
+
+void FormHost::mouse_double_click(Point p, MouseButton button, unsigned /*modifiers*/) {
+  // A button control turns a double-click back into a press; nothing else takes one.
+  const Control* hit = held_ != 0 ? captured_ : window_.control_at(p);
+  press(p, button, hit != nullptr && hit->kind == ControlKind::bitmap_button);
+}
+
+void FormHost::press(Point p, MouseButton button, bool clicks) {
+  if (held_ == 0) captured_ = window_.control_at(p);
+  held_ |= button;
   if (button != left_button) return;
-  captured_ = window_.control_at(p);
-  captured_window_ = captured_ == nullptr;
-  if (captured_ && captured_->kind == ControlKind::bitmap_button) {
+  click_pending_ = clicks;
+  if (clicks && captured_ && captured_->kind == ControlKind::bitmap_button) {
     window_.pressed = captured_;
     invalidate(*captured_);
   }
 }
 
 void FormHost::mouse_up(Point p, MouseButton button, unsigned modifiers) {
-  if (button != left_button) return;
+  if ((held_ & button) == 0) return;  // pressed elsewhere (another window, a scroll bar)
+  held_ &= ~static_cast<unsigned>(button);
   Control* down_on = captured_;
-  const bool was_window = captured_window_;
-  captured_ = nullptr;
-  captured_window_ = false;
+  if (held_ == 0) captured_ = nullptr;
+  if (button != left_button) return;
+  const bool clicks = click_pending_;
+  click_pending_ = false;
   if (window_.pressed) {
     invalidate(*window_.pressed);
     window_.pressed = nullptr;
   }
-  Control* up_on = window_.control_at(p);
-  if (down_on != up_on || (down_on == nullptr && !was_window)) return;
-  const EventHandler& handler = up_on ? up_on->on_click : window_.on_click;
-  dispatch(handler, up_on, args_for(up_on, p, left_button, modifiers));
+  const bool inside = Rect{0, 0, window_.client.width, window_.client.height}.contains(p);
+  if (!clicks || !inside || window_.control_at(p) != down_on) return;
+  const EventHandler& handler = down_on ? down_on->on_click : window_.on_click;
+  dispatch(handler, down_on, args_for(down_on, p, left_button, modifiers));
 }
 
 void FormHost::close_requested() {

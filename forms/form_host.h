@@ -1,6 +1,12 @@
 // FormHost: connects a built Window to the platform. It paints the window,
 // routes mouse input to the topmost shown control's handlers, turns down+up
 // on one control into a click, and ends the program on an unhandled failure.
+//
+// The classic mouse rules: a press captures the mouse to the control under it
+// (or the bare window) until the last button is released, so every move in
+// between, also outside the window, goes to that control; the second press of
+// a double-click is a double-click, which no handler takes, so it makes no
+// click (a bitmap button, a window of its own, takes it as a press).
 #pragma once
 
 #include "forms/platform.h"
@@ -23,6 +29,8 @@ class FormHost : public WindowEvents {
   void dispatch(const EventHandler& handler, Control* sender, const MouseArgs& args);
   void report_unhandled(const Status& failure);
   bool ended() const { return ended_; }
+  // A button is held since a press on the window: moves go to where it went down.
+  bool captured() const { return held_ != 0; }
 
   // Repaints a control's rectangle (client pixels).
   void invalidate(const Control& c) { platform_.invalidate(window_.client_rect(c)); }
@@ -31,6 +39,7 @@ class FormHost : public WindowEvents {
   void mouse_move(Point p, unsigned buttons, unsigned modifiers) override;
   void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
+  void mouse_double_click(Point p, MouseButton button, unsigned modifiers) override;
   // Keys are a form's business (Form); a bare window takes none.
   void key_down(const KeyEvent&) override {}
   void key_up(const KeyEvent&) override {}
@@ -42,8 +51,11 @@ class FormHost : public WindowEvents {
 
   Platform& platform_;
   Window& window_;
-  Control* captured_ = nullptr;  // where the left button went down
-  bool captured_window_ = false;
+  void press(Point p, MouseButton button, bool clicks);
+
+  Control* captured_ = nullptr;  // the control the mouse is captured to (null: the window)
+  unsigned held_ = 0;            // buttons down since the capture began; none: no capture
+  bool click_pending_ = false;   // the left button went down as a click, not a double-click
   bool ended_ = false;
 };
 

@@ -55,6 +55,10 @@ class WindowEvents {
   virtual void mouse_move(Point p, unsigned buttons, unsigned modifiers) = 0;
   virtual void mouse_down(Point p, MouseButton button, unsigned modifiers) = 0;
   virtual void mouse_up(Point p, MouseButton button, unsigned modifiers) = 0;
+  // The second press of a double-click, within the platform's own double-click
+  // time and distance of the first, instead of mouse_down. A window that takes
+  // no double-clicks sees an ordinary press.
+  virtual void mouse_double_click(Point p, MouseButton button, unsigned modifiers) { mouse_down(p, button, modifiers); }
   virtual void key_down(const KeyEvent& key) = 0;
   virtual void key_up(const KeyEvent& key) = 0;
   virtual void resized(Size client) = 0;

@@ -136,6 +136,66 @@ TEST(Buttons, OverlapClicksGoToTheTopmostButton) {
   EXPECT_EQ(d.platform.exit_code, 0);
 }
 
+TEST(EvasiveMove, RangesCountFromTheVisibleTopLeftOfAScrolledClientArea) {
+  EvasiveDialog d;
+  TForm1& f = *d.form;
+  f.resized({330, 150});  // both bars
+  const forms::ScrollBar& h = f.scroll_layout().horizontal;
+  const forms::ScrollBar& v = f.scroll_layout().vertical;
+  ASSERT_TRUE(h.shown && v.shown);
+  for (const forms::ScrollBar* b : {&h, &v}) {
+    const forms::Point track_forward = b->vertical
+                                           ? forms::Point{b->bar.x + 8, b->bar.bottom() - forms::kScrollBarSize - 3}
+                                           : forms::Point{b->bar.right() - forms::kScrollBarSize - 3, b->bar.y + 8};
+    f.mouse_down(track_forward, forms::left_button, 0);
+    f.mouse_up(track_forward, forms::left_button, 0);
+  }
+  const forms::Point scroll = d.window().scroll;
+  ASSERT_GT(scroll.x, 0);
+  ASSERT_GT(scroll.y, 0);
+  for (const forms::TimeOfDay now : {forms::TimeOfDay{0, 0, 0, 3}, forms::TimeOfDay{9, 41, 7, 512}}) {
+    d.platform.now = now;
+    const forms::Point to = evasive_place(milliseconds_since_midnight(now));
+    const forms::Rect before = d.window().client_rect(*f.btnNao);
+    f.mouse_move({before.x + 1, before.y + 1}, 0, 0);
+    ASSERT_EQ(d.window().scroll, scroll) << "the jump leaves the scroll position alone";
+    EXPECT_EQ(d.window().client_rect(*f.btnNao), (forms::Rect{to.x, to.y, 75, 40}));
+  }
+}
+
+TEST(Buttons, PressOnSimThenDragOverNaoDoesNotMakeItJump) {
+  EvasiveDialog d;
+  TForm1& f = *d.form;
+  const forms::Point sim = d.centre_of(*f.btnSim), nao = d.centre_of(*f.btnNao);
+  f.mouse_down(sim, forms::left_button, 0);
+  f.mouse_move(nao, forms::left_button, 0);
+  f.mouse_move({600, 300}, forms::left_button, 0);  // out of the window, still held
+  EXPECT_EQ(d.platform.beeps, 0);
+  EXPECT_EQ(f.btnNao->bounds.x, 284);
+  f.mouse_up(nao, forms::left_button, 0);
+  EXPECT_EQ(d.platform.quits, 0) << "released over another button: no click";
+  f.mouse_move(nao, 0, 0);  // the capture ended with the release
+  EXPECT_EQ(d.platform.beeps, 1);
+}
+
+TEST(Buttons, ASecondPressOfADoubleClickOnAButtonIsAPress) {
+  EvasiveDialog d;
+  TForm1& f = *d.form;
+  f.set_left(*f.btnNao, 20);
+  f.set_top(*f.btnNao, 100);
+  f.mouse_down({0, 0}, forms::left_button, 0);  // settle the move without pointing at btnNao
+  f.mouse_up({0, 0}, forms::left_button, 0);
+  const forms::Point nao = d.centre_of(*f.btnNao);
+  f.mouse_down(nao, forms::left_button, 0);
+  f.mouse_up(nao, forms::left_button, 0);
+  ASSERT_EQ(f.modal_result, 7);
+  f.modal_result = 0;
+  f.mouse_double_click(nao, forms::left_button, 0);
+  EXPECT_EQ(d.window().pressed, f.btnNao) << "drawn pressed";
+  f.mouse_up(nao, forms::left_button, 0);
+  EXPECT_EQ(f.modal_result, 7) << "the button clicked again";
+}
+
 TEST(Buttons, CloseRequestEndsWithZero) {
   EvasiveDialog d;
   d.form->close_requested();

@@ -179,6 +179,44 @@ TEST_F(Form1Fixture, EachPhotographAsksItsOwnContainer) {
   EXPECT_EQ(log.played, (std::vector<const std::uint8_t*>{media.ole1.data(), media.ole2.data(), media.ole2.data()}));
 }
 
+TEST_F(Form1Fixture, TheSecondPressOfADoubleClickPlaysNothing) {
+  const forms::Point photo{100, 100};
+  ASSERT_EQ(receiver(photo), "Picture1");
+  host->mouse_down(photo, forms::left_button, 0);
+  host->mouse_up(photo, forms::left_button, 0);
+  host->mouse_double_click(photo, forms::left_button, 0);
+  host->mouse_up(photo, forms::left_button, 0);
+  const std::uint8_t* ole1 = cowsounds::stored_media().ole1.data();
+  EXPECT_EQ(log.played, (std::vector<const std::uint8_t*>{ole1}));
+  click(photo);  // the press after a double-click is a click again
+  EXPECT_EQ(log.played, (std::vector<const std::uint8_t*>{ole1, ole1}));
+}
+
+TEST_F(Form1Fixture, AHeldButtonCapturesTheMouseToThePressedControl) {
+  const forms::Point link{440, 285}, bare{450, 10}, outside{600, 400}, photo{100, 100}, other_photo{330, 100};
+  ASSERT_EQ(receiver(link), "Label5");
+  ASSERT_EQ(receiver(bare), "Form");
+  // Pressed on the link: moves over the bare surface or out of the window are the link's.
+  host->mouse_down(link, forms::left_button, 0);
+  for (forms::Point p : {bare, outside}) host->mouse_move(p, forms::left_button, 0);
+  EXPECT_TRUE(link_border_on());
+  host->mouse_up(outside, forms::left_button, 0);
+  EXPECT_TRUE(platform.boxes.empty()) << "released outside the window: no click";
+  move(bare);
+  EXPECT_FALSE(link_border_on()) << "the release ended the capture";
+  // Pressed on the bare surface (any button): the link gets no move until the release.
+  host->mouse_down(bare, forms::right_button, 0);
+  host->mouse_move(link, forms::right_button, 0);
+  EXPECT_FALSE(link_border_on());
+  host->mouse_up(link, forms::right_button, 0);
+  move(link);
+  EXPECT_TRUE(link_border_on());
+  // A press on one photograph released over the other plays nothing.
+  host->mouse_down(photo, forms::left_button, 0);
+  host->mouse_up(other_photo, forms::left_button, 0);
+  EXPECT_TRUE(log.played.empty());
+}
+
 TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
   window->find("OLE1")->object.reset();
   window->find("OLE1")->object_error = "no sound device";

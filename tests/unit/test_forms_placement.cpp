@@ -53,6 +53,20 @@ TEST(ApplicationTitle, FromTheProgramFileName) {
       {"/home/x/v1.2/ZEMBRILO", "Zembrilo"},  // a dot in a folder name does not cut
       {"zEMBRILO", "zembrilo"},               // the first character keeps its case
       {"", ""},
+      // By characters, not bytes: accented capitals, a capital first letter of two bytes.
+      {"ZÉBRA.EXE", "Zébra"},
+      {"ÉDITION", "Édition"},
+      {"ÇÃOÕÑÜ", "Çãoõñü"},
+      {"ÀÖ×ØÞ", "Àö×øþ"},          // the multiplication sign has no lower case
+      {"ZŁOTY ŽÍŘ", "Złoty žíř"},  // Latin Extended-A
+      {"ΖΕΒΡΑ", "Ζεβρα"},
+      {"ЗЕБРА", "Зебра"},
+      {"ZΣЁ", "Zσё"},
+      {"ZE\xFF\xC3"
+       "BRA",
+       "Ze\xFF\xC3"
+       "bra"},                         // bytes that are no UTF-8 are kept as they are
+      {"ZE\xC1\x81X", "Ze\xC1\x81x"},  // an overlong form is no character either
   };
   for (const Case& c : cases) EXPECT_EQ(forms::application_title(c.path), c.title) << c.path;
 }
