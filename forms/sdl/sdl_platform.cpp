@@ -93,11 +93,7 @@ SdlPlatform::~SdlPlatform() {
 Status SdlPlatform::start() {
   // Before SDL starts, so SDL's own handler falls back to it and restores it at the end.
   report_x_errors_and_continue();
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // A window surface drawn through an accelerated renderer makes SDL recreate
-  // the X window, which drops the hints open_window() has set on it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -108,6 +104,13 @@ Status SdlPlatform::start() {
   if (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_Quit();
     return Status::failure("no display: SDL found only the " + driver + " video driver");
+  }
+  if (driver == "x11") {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A window surface drawn through an accelerated renderer makes SDL recreate
+    // the X window, which drops the hints open_window() has set on it. Other
+    // drivers (Wayland) have no surface of their own and need the renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   std::signal(SIGHUP, request_quit_on_signal);
   return Status::success();
@@ -129,6 +132,9 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   }
   if (!style.border_icons) hide_border_icons(window_);
   set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);
+  // Everything is drawn into the window's surface: without one nothing would ever appear.
+  if (SDL_GetWindowSurface(window_) == nullptr)
+    return Status::failure(std::string("cannot draw into the window: ") + SDL_GetError());
   dirty_.add({0, 0, style.client.width, style.client.height});
   return Status::success();
 }
@@ -150,7 +156,11 @@ void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 void SdlPlatform::flush_paint() {
   if (window_ == nullptr || dirty_.empty() || events_ == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
+  if (surface == nullptr) {
+    std::fprintf(stderr, "cannot draw into the window: %s\n", SDL_GetError());
+    quit(1);
+    return;
+  }
   const Rect all{0, 0, surface->w, surface->h};
   SDL_Rect painted[DirtyRegion::kMaxRects];
   int count = 0;
