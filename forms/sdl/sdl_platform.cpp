@@ -120,9 +120,15 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   events_ = &events;
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (style.border == Border::sizeable) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, style.client.width,
-                             style.client.height, flags);
+  // SDL centres a window whose position is left open and tells the window
+  // manager it was placed by the user. The system's placement is asked for with
+  // no position at all: at the origin, the X server's own default without a
+  // window manager, and with the position taken out of the hints.
+  const bool system_places = style.placement == Placement::system_default;
+  const int at = system_places ? 0 : SDL_WINDOWPOS_UNDEFINED;
+  window_ = SDL_CreateWindow(style.title.c_str(), at, at, style.client.width, style.client.height, flags);
   if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+  if (system_places) leave_placement_to_window_manager(window_);
   // A window without an icon of its own shows the application's.
   if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
     if (SDL_Surface* icon = surface_from_image(*image)) {

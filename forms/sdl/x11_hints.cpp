@@ -7,6 +7,7 @@
 #include <X11/Xproto.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,17 +50,55 @@ void hide_border_icons(SDL_Window* window) {
   XFlush(display);
 }
 
+void leave_placement_to_window_manager(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return;
+  XSizeHints* hints = XAllocSizeHints();
+  long supplied = 0;
+  if (hints == nullptr) return;
+  if (XGetWMNormalHints(display, xwindow, hints, &supplied) != 0) {
+    hints->flags &= ~(USPosition | PPosition);
+    XSetWMNormalHints(display, xwindow, hints);
+    XFlush(display);
+  }
+  XFree(hints);
+}
+
+namespace {
+
+// `text` (UTF-8) in an X text property: `style` XStringStyle gives Latin-1
+// (STRING), XStdICCTextStyle Latin-1 where that holds every character and
+// compound text otherwise. Empty when it cannot be converted.
+std::string x_text(Display* display, const std::string& text, XICCEncodingStyle style, XTextProperty& property) {
+  char* list[] = {const_cast<char*>(text.c_str())};
+  property = XTextProperty{};
+  if (Xutf8TextListToTextProperty(display, list, 1, style, &property) < Success || property.value == nullptr) return {};
+  return std::string(reinterpret_cast<const char*>(property.value), property.nitems);
+}
+
+}  // namespace
+
 void set_application_name(SDL_Window* window, const std::string& name) {
   Display* display = nullptr;
   ::Window xwindow = 0;
   if (!x11_of(window, display, xwindow) || name.empty()) return;
+  // WM_CLASS is Latin-1; WM_ICON_NAME Latin-1 or compound text; _NET_WM_ICON_NAME UTF-8.
+  XTextProperty latin1{};
+  std::string class_name = x_text(display, name, XStringStyle, latin1);
+  if (latin1.value != nullptr) XFree(latin1.value);
   XClassHint* hint = XAllocClassHint();
-  std::string res_name = name, res_class = name;
+  std::string res_name = class_name, res_class = class_name;
   hint->res_name = res_name.data();
   hint->res_class = res_class.data();
   XSetClassHint(display, xwindow, hint);
   XFree(hint);
-  XSetIconName(display, xwindow, name.c_str());
+  XTextProperty icon_name{};
+  x_text(display, name, XStdICCTextStyle, icon_name);
+  if (icon_name.value != nullptr) {
+    XSetWMIconName(display, xwindow, &icon_name);
+    XFree(icon_name.value);
+  }
   const Atom net_icon_name = XInternAtom(display, "_NET_WM_ICON_NAME", False);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
   XChangeProperty(display, xwindow, net_icon_name, utf8, 8, PropModeReplace,
@@ -79,9 +118,20 @@ int report_x_error(Display* display, XErrorEvent* e) {
   return 0;
 }
 
+[[noreturn]] int end_with_the_display(Display*) {
+  // The X server is gone (it ended, or the session did): like a log-off, a
+  // request to end that the program grants. Nothing can be drawn or asked of
+  // the server any more, so the process ends here, quietly and with success.
+  std::fflush(nullptr);
+  _exit(0);
+}
+
 }  // namespace
 
-void report_x_errors_and_continue() { XSetErrorHandler(&report_x_error); }
+void report_x_errors_and_continue() {
+  XSetErrorHandler(&report_x_error);
+  XSetIOErrorHandler(&end_with_the_display);
+}
 
 int x_resource_dpi(SDL_Window* window) {
   Display* display = nullptr;

@@ -11,6 +11,10 @@ namespace forms::sdl {
 // close, minimise or maximise boxes (Motif hints), keeping move and resize.
 void hide_border_icons(SDL_Window* window);
 
+// Takes the position out of the window's size hints, so the window manager
+// places the window by its own rules when it is first shown.
+void leave_placement_to_window_manager(SDL_Window* window);
+
 // Sets the class hint and icon name the desktop shows for the application.
 void set_application_name(SDL_Window* window, const std::string& name);
 
