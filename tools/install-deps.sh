@@ -14,7 +14,10 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # Wine for the Windows programs' tests: 64-bit only (the .exe files are x86-64),
   # with the packages that --no-install-recommends would leave out but the tests
   # use: Wine's own fonts ("MS Sans Serif") and the X extensions winex11 draws with.
-  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1)
+  wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1
+  # Desktops for the black-box tests: a real X11 window manager on its own
+  # session bus, and a Wayland compositor; SDL draws on Wayland through EGL (Mesa).
+  xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri)
 
 packages=("${build_packages[@]}")
 [ "$what" = test ] && packages+=("${test_packages[@]}")
@@ -28,5 +31,6 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Others may be installing at the same time: wait for the package lock.
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,235 @@
+"""Both programs on the desktops people use: under a real X11 window manager
+(xfwm4), under a Wayland compositor (weston), when the X server goes away,
+and under a program file name with accented capitals.
+
+usage: desktop.py QUORVANA ZEMBRILO wm_quorvana|wm_zembrilo|wayland|display_loss|title
+`wm_*` run under `WITH_DESKTOP=xfwm4 with-xvfb.sh`, `wayland` under
+`WITH_DESKTOP=weston with-xvfb.sh`, the others under plain with-xvfb.sh.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import xtest
+from xtest import check
+
+FACE = (192, 192, 192)
+DARK_RED = (128, 0, 0)   # quorvana's title
+YELLOW = (255, 255, 0)   # zembrilo's warning sign
+QUORVANA, ZEMBRILO = "Quorvana!!!", "Erro do sistema"
+LINK, PICTURE1 = (440, 285), (128, 132)
+
+
+def prop(win, name, fmt=None):
+    """xprop's line for one property of a window ('' when unset); fmt: an xprop format such as 8x."""
+    args = ["xprop", "-id", str(win)] + (["-f", name, fmt] if fmt else []) + [name]
+    out = subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
+    return out if "not found" not in out and "no such atom" not in out else ""
+
+
+def root_prop(name):
+    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10).stdout
+
+
+def frame_extents(win):
+    m = xtest.wait_until(lambda: re.search(r"= (\d+), (\d+), (\d+), (\d+)", prop(win, "_NET_FRAME_EXTENTS")),
+                         what="the window manager's frame")
+    return tuple(int(v) for v in m.groups())  # left, right, top, bottom
+
+
+def screen_size():
+    out = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, timeout=10).stdout
+    return (int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1)))
+
+
+def first_frame(win, x, y):
+    xtest.wait_until(lambda: xtest.screenshot(win).pixel(x, y) != (0, 0, 0), what="the first frame")
+
+
+def test_wm_quorvana(quorvana, _zembrilo):
+    check("window id" in root_prop("_NET_SUPPORTING_WM_CHECK"), "no window manager is running")
+    program = xtest.Program([quorvana], {"SDL_AUDIODRIVER": "nonexistent"})
+    with program:
+        win = xtest.wait_for_window(QUORVANA, program.pid)
+        first_frame(win, 24, 150)
+        hints = prop(win, "WM_NORMAL_HINTS")
+        check("location" not in hints, f"the window asks for a position of its own:\n{hints}")
+        left, _, top, _ = frame_extents(win)
+        x, y, w, h = xtest.window_geometry(win)
+        sw, sh = screen_size()
+        check((w, h) == (473, 294), f"client area {w}x{h} under the window manager")
+        check(x - left >= 0 and y - top >= 0 and x + w <= sw and y + h <= sh,
+              f"the window manager's placement left the window off-screen: client at ({x},{y})")
+
+        # The About box: transient for the main window, on top of it, modal.
+        xtest.click(win, *LINK)
+        box = xtest.wait_for_window("Sobre...", program.pid)
+        check(f"window id # {hex(win)}" in prop(box, "WM_TRANSIENT_FOR"),
+              f"the About box is not transient for the main window: {prop(box, 'WM_TRANSIENT_FOR')}")
+
+        def stacking():
+            return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", root_prop("_NET_CLIENT_LIST_STACKING"))]
+
+        order = xtest.wait_until(lambda: box in stacking() and stacking(), what="the box in the stacking list")
+        check(order.index(box) > order.index(win), f"the About box is below the main window: {order}")
+        xtest.press_key(box, "Return")
+        xtest.wait_until(lambda: not xtest.find_windows("Sobre...", program.pid), what="the About box to close")
+        check(program.running(), f"the program ended with the About box: {program.stderr()}")
+        xtest.request_close(win)
+        check(program.wait() == 0, "exit code after a close request")
+
+
+def test_wm_zembrilo(_quorvana, zembrilo):
+    program = xtest.Program([zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+    with program:
+        win = xtest.wait_for_window(ZEMBRILO, program.pid)
+        first_frame(win, 300, 150)
+        left, _, top, _ = frame_extents(win)
+        sw, sh = screen_size()
+        expected = ((sw - 515) // 2, (sh - 208) // 2)
+
+        def frame_at():
+            x, y, _, _ = xtest.window_geometry(win)
+            return (x - left, y - top)
+
+        xtest.wait_until(lambda: frame_at() == expected, timeout=3,
+                         what=f"the frame at {expected}, centred for 515 x 208 (it is at {frame_at()})")
+        _, _, w, h = xtest.window_geometry(win)
+        check((w, h) == (507, 181), f"client area {w}x{h}")
+        hints = prop(win, "_MOTIF_WM_HINTS")
+        check(hints != "", "no decoration hints")
+
+        # No jumps past the window manager's frame: a move over btnNao moves it.
+        before = xtest.screenshot(win)
+        xtest.mouse_move(win, 284 + 37, 129 + 20)
+        xtest.wait_until(lambda: xtest.screenshot(win).rgb != before.rgb, what="btnNao to jump")
+        xtest.press_key(win, "s")
+        check(program.wait() == 0, "exit code after S")
+
+
+def find_colour(shot, colour):
+    """The bounding box (x0, y0, x1, y1) of `colour` in the shot, or None."""
+    xs, ys = [], []
+    step = 3 * shot.width
+    for y in range(shot.height):
+        row = shot.rgb[y * step:(y + 1) * step]
+        at = row.find(bytes(colour))
+        while at >= 0:
+            if at % 3 == 0:
+                xs.append(at // 3)
+                ys.append(y)
+            at = row.find(bytes(colour), at + 1)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def root_shot():
+    out = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True,
+                         timeout=10)
+    return xtest._parse_ppm(out.stdout)
+
+
+def root_click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+
+
+def test_wayland(quorvana, zembrilo):
+    check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
+    shots = os.environ.get("DESKTOP_SHOTS")  # where to keep the screenshots, if anywhere
+    # Only the compositor's socket, no DISPLAY: SDL must take its Wayland driver.
+    without_x = ["env", "-u", "DISPLAY"]
+    with tempfile.TemporaryDirectory() as tmp:
+        audio = os.path.join(tmp, "audio.raw")
+        program = xtest.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
+                                                         "SDL_DISKAUDIODELAY": "1"})
+        with program:
+            title = xtest.wait_until(lambda: find_colour(root_shot(), DARK_RED), timeout=10,
+                                     what="quorvana drawn on the compositor's output")
+            check(program.running(), f"quorvana ended: {program.stderr()}")
+            shot = root_shot()
+            # The title starts a pixel or two right of Label4's left edge (16) and below its top.
+            x0, y0 = title[0] - 16, title[1]
+            face = sum(1 for _, _, c in shot.pixels(x0, y0, x0 + 473, y0 + 290) if c == FACE)
+            check(face > 20000, f"only {face} pixels of the window's face colour around its title")
+            if shots:
+                shot.save(os.path.join(shots, "quorvana-wayland.ppm"))
+            # A click on the normal cow reaches the program: its sound is played.
+            root_click(x0 + PICTURE1[0], y0 + PICTURE1[1])
+            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
+                             what="the cow's sound after a click under Wayland")
+            check(program.running(), f"quorvana ended after the click: {program.stderr()}")
+            program.stop()
+        program = xtest.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+        with program:
+            sign = xtest.wait_until(lambda: find_colour(root_shot(), YELLOW), timeout=10,
+                                    what="zembrilo drawn on the compositor's output")
+            check(program.running(), f"zembrilo ended: {program.stderr()}")
+            if shots:
+                root_shot().save(os.path.join(shots, "zembrilo-wayland.ppm"))
+            # The sign's yellow starts at column 9 of Image1 (0, 16): btnSim's centre from there.
+            sim = (sign[0] - 9 + 156 + 37, sign[1] - 18 + 129 + 20)
+            root_click(*sim)
+            code = program.wait(timeout=5)
+            check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
+
+
+def start_xvfb():
+    """A second private Xvfb, its process and display name."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        number = f.readline().strip()
+    check(number, "the second Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def test_display_loss(quorvana, zembrilo):
+    for binary, title in ((zembrilo, ZEMBRILO), (quorvana, QUORVANA)):
+        xvfb, display = start_xvfb()
+        try:
+            program = xtest.Program([binary], {"DISPLAY": display, "SDL_AUDIODRIVER": "nonexistent"})
+            with program:
+                xtest.wait_until(lambda: subprocess.run(["xdotool", "search", "--name", title],
+                                                        env=dict(os.environ, DISPLAY=display),
+                                                        capture_output=True).returncode == 0,
+                                 what=f"{title} on {display}")
+                time.sleep(0.3)
+                xvfb.kill()
+                xvfb.wait()
+                code = program.wait(timeout=5)
+                err = program.stderr()
+                check(code == 0, f"{os.path.basename(binary)}: exit code {code} after the display went away: {err}")
+                check(err == "", f"{os.path.basename(binary)}: said something when the display went away: {err}")
+        finally:
+            if xvfb.poll() is None:
+                xvfb.kill()
+                xvfb.wait()
+
+
+def test_title(_quorvana, zembrilo):
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, title, icon_name in (("ZÉBRA.EXE", "Zébra", "STRING) = 0x5a, 0xe9, 0x62, 0x72, 0x61"),
+                                       ("ZΣBRA", "Zσbra", "COMPOUND_TEXT) = 0x5a, 0x1b, 0x2d, 0x46, 0xf3, 0x62")):
+            path = os.path.join(tmp, name)
+            shutil.copy(zembrilo, path)
+            program = xtest.Program([path], {"SDL_AUDIODRIVER": "nonexistent"})
+            with program:
+                win = xtest.wait_for_window(ZEMBRILO, program.pid)
+                utf8 = ", ".join(f"0x{b:x}" for b in title.encode())
+                net = prop(win, "_NET_WM_ICON_NAME", "8x")
+                check(f"(UTF8_STRING) = {utf8}" in net, f"{name}: _NET_WM_ICON_NAME {net!r}, expected {title}")
+                wm = prop(win, "WM_ICON_NAME", "8x")
+                check(icon_name in wm, f"{name}: WM_ICON_NAME {wm!r}, expected {title} as ({icon_name}")
+
+
+TESTS = {"wm_quorvana": test_wm_quorvana, "wm_zembrilo": test_wm_zembrilo, "wayland": test_wayland,
+         "display_loss": test_display_loss, "title": test_title}
+
+if __name__ == "__main__":
+    xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))
