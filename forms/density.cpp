@@ -39,6 +39,13 @@ void rescale_controls(Window& window, int m, int d, TextMetrics& metrics) {
     if (c->fit_to_text) fit_label_to_text(*c, metrics);
 }
 
+// A line of a working face is at least half the character height and at most
+// a few times it; anything else (no face, broken metrics) says nothing about density.
+bool usable_line(int line, const Font& font) {
+  const int size = font.pixel_size();
+  return line > 0 && 2 * line >= size && line <= 4 * size;
+}
+
 }  // namespace
 
 DensityOutcome apply_density_scaling(Window& window, int dpi, TextMetrics& metrics) {
@@ -52,7 +59,9 @@ DensityOutcome apply_density_scaling(Window& window, int dpi, TextMetrics& metri
   }
   out.font_height = window.font.height;
   out.measured_line = metrics.text_size(window.font, "0").height;
-  if (s.design_text_height <= 0 || out.measured_line == s.design_text_height || out.measured_line <= 0) return out;
+  if (s.design_text_height <= 0 || out.measured_line == s.design_text_height ||
+      !usable_line(out.measured_line, window.font))
+    return out;
   rescale_controls(window, out.measured_line, s.design_text_height, metrics);
   out.rescaled = true;
   return out;

@@ -57,7 +57,13 @@ TTF_Font* FontCache::get(const Font& font) {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return open_[key] = nullptr;
   const std::string file = file_for(face, font.bold(), font.italic);
   TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), font.pixel_size());
-  if (f != nullptr) TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
+  if (f != nullptr) {
+    TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
+  } else if (!file.empty() && !open_failed_) {
+    // Listed by fontconfig but unreadable (damaged, cut short): said once, like a missing face.
+    std::fprintf(stderr, "font: cannot open %s (%s); its texts stay blank\n", file.c_str(), TTF_GetError());
+    open_failed_ = true;
+  }
   return open_[key] = f;
 }
 

@@ -32,7 +32,8 @@ class FontCache final : public TextMetrics {
 
   std::map<Key, TTF_Font*> open_;
   std::map<std::tuple<std::string, bool, bool>, std::string> files_;
-  bool warned_ = false;
+  bool warned_ = false;       // a face was not found
+  bool open_failed_ = false;  // a font file could not be opened
 };
 
 // The installed face a desktop face name is drawn with.

@@ -1,8 +1,8 @@
 """Both programs on the desktops people use: under a real X11 window manager
 (xfwm4), under a Wayland compositor (weston), when the X server goes away,
-and under a program file name with accented capitals.
+under a program file name with accented capitals, and with a damaged font.
 
-usage: desktop.py QUORVANA ZEMBRILO wm_quorvana|wm_zembrilo|wayland|display_loss|title
+usage: desktop.py QUORVANA ZEMBRILO wm_quorvana|wm_zembrilo|wayland|display_loss|title|damaged_font
 `wm_*` run under `WITH_DESKTOP=xfwm4 with-xvfb.sh`, `wayland` under
 `WITH_DESKTOP=weston with-xvfb.sh`, the others under plain with-xvfb.sh.
 """
@@ -228,8 +228,37 @@ def test_title(_quorvana, zembrilo):
                 check(icon_name in wm, f"{name}: WM_ICON_NAME {wm!r}, expected {title} as ({icon_name}")
 
 
+def test_damaged_font(quorvana, zembrilo):
+    found = subprocess.run(["fc-match", "-f", "%{file}", "Liberation Sans"], capture_output=True, text=True,
+                           timeout=10).stdout
+    check(found.endswith(".ttf"), f"no Liberation Sans to damage: {found!r}")
+    with tempfile.TemporaryDirectory() as tmp:
+        fonts, cache = os.path.join(tmp, "fonts"), os.path.join(tmp, "cache")
+        os.mkdir(fonts)
+        damaged = os.path.join(fonts, os.path.basename(found))
+        shutil.copy(found, damaged)
+        conf = os.path.join(tmp, "fonts.conf")
+        with open(conf, "w") as f:
+            f.write(f"<?xml version='1.0'?><fontconfig><dir>{fonts}</dir><cachedir>{cache}</cachedir></fontconfig>")
+        env = {"FONTCONFIG_FILE": conf, "SDL_AUDIODRIVER": "nonexistent"}
+        subprocess.run(["fc-cache", fonts], env=dict(os.environ, **env), check=True, timeout=60)
+        os.truncate(damaged, 100)  # still listed by fontconfig, no longer a font
+        for binary, title in ((zembrilo, ZEMBRILO), (quorvana, QUORVANA)):
+            program = xtest.Program([binary], env)
+            with program:
+                win = xtest.wait_for_window(title, program.pid)
+                time.sleep(0.5)
+                xtest.request_close(win)
+                code = program.wait()
+                err = program.stderr()
+                name = os.path.basename(binary)
+                check(code == 0, f"{name}: exit code {code} with a damaged font: {err}")
+                said = [line for line in err.splitlines() if "cannot open" in line]
+                check(len(said) == 1 and damaged in said[0], f"{name}: the damaged font is not reported once: {err!r}")
+
+
 TESTS = {"wm_quorvana": test_wm_quorvana, "wm_zembrilo": test_wm_zembrilo, "wayland": test_wayland,
-         "display_loss": test_display_loss, "title": test_title}
+         "display_loss": test_display_loss, "title": test_title, "damaged_font": test_damaged_font}
 
 if __name__ == "__main__":
     xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))

@@ -119,4 +119,19 @@ TEST(Density, At96AFaceMeasuring19RescalesEveryControl) {
   EXPECT_EQ(d.form->btnNao->bounds, forms::scale_rect({284, 129, 75, 40}, 19, 18));
 }
 
+TEST(Density, AFaceWithUnusableMetricsScalesNothing) {
+  // No face opened (0), or metrics no working face has for a 16-px character.
+  for (int line : {0, -5, 1, 7, 65, 1000}) {
+    testing_support::ZembriloDialog d(96, [line](const forms::Font&) { return line; });
+    ASSERT_TRUE(d.created.ok());
+    EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{284, 129, 75, 40})) << "line height " << line;
+    EXPECT_EQ(d.form->Label3->font.height, -11) << "line height " << line;
+  }
+  // The usable extremes still scale.
+  for (int line : {8, 64}) {
+    testing_support::ZembriloDialog d(96, [line](const forms::Font& f) { return f.pixel_size() == 16 ? line : 0; });
+    EXPECT_EQ(d.form->btnNao->bounds, forms::scale_rect({284, 129, 75, 40}, line, 18)) << "line height " << line;
+  }
+}
+
 }  // namespace
