@@ -83,6 +83,17 @@ KeyEvent key_of(const SDL_KeyboardEvent& k) {
   return e;
 }
 
+// What could not be reached, by the names the environment gives: "cannot open
+// display :61", "cannot reach the Wayland display wayland-1"; `otherwise` when
+// neither is named.
+std::string unreachable_displays(const std::string& otherwise) {
+  std::string what;
+  if (const char* x = SDL_getenv("DISPLAY"); x != nullptr && *x != '\0') what = std::string("cannot open display ") + x;
+  if (const char* w = SDL_getenv("WAYLAND_DISPLAY"); w != nullptr && *w != '\0')
+    what += (what.empty() ? "" : ", ") + std::string("cannot reach the Wayland display ") + w;
+  return what.empty() ? otherwise : what;
+}
+
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
@@ -97,13 +108,14 @@ Status SdlPlatform::start() {
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Status::failure(std::string("cannot start the display: ") + SDL_GetError());
+  const bool init_failed = SDL_Init(SDL_INIT_VIDEO) != 0;
   // Without a desktop SDL may fall back to a console or off-screen driver;
   // only take one of those when it was asked for by name.
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-    SDL_Quit();
-    return Status::failure("no display: SDL found only the " + driver + " video driver");
+  const std::string driver = init_failed ? "" : SDL_GetCurrentVideoDriver();
+  if (init_failed || (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr)) {
+    const std::string why = init_failed ? SDL_GetError() : "SDL found only the " + driver + " video driver";
+    if (!init_failed) SDL_Quit();
+    return Status::failure("no display: " + unreachable_displays(why));
   }
   if (driver == "x11") {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

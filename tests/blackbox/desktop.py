@@ -206,6 +206,11 @@ def test_display_loss(quorvana, zembrilo):
                 err = program.stderr()
                 check(code == 0, f"{os.path.basename(binary)}: exit code {code} after the display went away: {err}")
                 check(err == "", f"{os.path.basename(binary)}: said something when the display went away: {err}")
+            # Started again on the display that is gone: it says which display it could not open.
+            again = subprocess.run([binary], env=dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="nonexistent"),
+                                   capture_output=True, text=True, timeout=20)
+            check(again.returncode != 0 and f"cannot open display {display}" in again.stderr,
+                  f"{os.path.basename(binary)} on a dead display: exit {again.returncode}, said {again.stderr!r}")
         finally:
             if xvfb.poll() is None:
                 xvfb.kill()
