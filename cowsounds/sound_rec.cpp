@@ -37,13 +37,12 @@ PictureReader picture_reader() {
   return [](std::span<const std::uint8_t> block) { return read_picture_block(block); };
 }
 
-PictureReader icon_reader() {
-  return [](std::span<const std::uint8_t> block) -> forms::Result<forms::Image> {
+IconReader icon_reader() {
+  return [](std::span<const std::uint8_t> block) -> forms::Result<forms::Icon> {
     auto icon = read_icon_block(block);
     if (!icon) return forms::fail(icon.error());
-    const forms::Image* image = forms::nearest_image(icon.value(), 32);
-    if (image == nullptr) return forms::fail("the icon holds no image");
-    return *image;
+    if (icon.value().images.empty()) return forms::fail("the icon holds no image");
+    return icon;
   };
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "forms/embedding.h"
+#include "forms/ico.h"
 #include "forms/image.h"
 #include "forms/result.h"
 
@@ -17,6 +18,7 @@ forms::ObjectServers object_servers();
 
 using PictureReader = std::function<forms::Result<forms::Image>(std::span<const std::uint8_t>)>;
 PictureReader picture_reader();  // picture block holding a BMP
-PictureReader icon_reader();     // picture block holding an ICO: the 32 x 32 image
+using IconReader = std::function<forms::Result<forms::Icon>(std::span<const std::uint8_t>)>;
+IconReader icon_reader();  // picture block holding an ICO: every image in it
 
 }  // namespace cowsounds

@@ -19,11 +19,10 @@ void add_glyph(forms::ButtonGlyphs& glyphs, forms::ButtonKind kind, std::span<co
     std::fprintf(stderr, "zembrilo: %s\n", glyph.error().c_str());
 }
 
-forms::Image main_icon() {
+forms::Icon main_icon() {
   auto icon = forms::decode_ico(zembrilo::media::main_icon_ico);
   if (!icon) return {};
-  const forms::Image* image = forms::nearest_image(icon.value(), 32);
-  return image ? *image : forms::Image{};
+  return std::move(icon).value();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ Status Application::adopt(std::unique_ptr<Form> form, std::string_view class_nam
   Form& f = *form;
   forms_.push_back(std::move(form));
   if (Status s = f.read_description(*description, platform_, resources_.glyphs); !s.ok()) return s;
-  const Image* icon = resources_.icon.empty() ? nullptr : &resources_.icon;
+  const Icon* icon = resources_.icon.images.empty() ? nullptr : &resources_.icon;
   return f.open(title_, icon);
 }
 

@@ -28,7 +28,7 @@ struct FormResource {
 struct ApplicationResources {
   std::span<const FormResource> forms;
   ButtonGlyphs glyphs;
-  Image icon;  // the program icon: the application's, and every window's without one of its own
+  Icon icon;  // the program icon: the application's, and every window's without one of its own
 };
 
 class Application {

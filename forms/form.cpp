@@ -55,7 +55,7 @@ void Form::attach_buttons(const ButtonGlyphs& glyphs) {
   }
 }
 
-Status Form::open(std::string_view application_title, const Image* application_icon) {
+Status Form::open(std::string_view application_title, const Icon* application_icon) {
   WindowStyle style = window_style(*window_);
   style.application_title = std::string(application_title);
   style.application_icon = application_icon;

@@ -37,7 +37,7 @@ class Form : public WindowEvents {
   // their glyphs and roles. Fails on a member or handler the description lacks.
   Status read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs);
   // Creates the native window, hidden, and scales for the screen's density.
-  Status open(std::string_view application_title, const Image* application_icon);
+  Status open(std::string_view application_title, const Icon* application_icon);
   // Centres the window on its first showing, gives the focus to the first
   // control in tab order if none has it, and shows the window.
   void show();

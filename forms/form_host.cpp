@@ -13,7 +13,7 @@ WindowStyle window_style(const Window& window) {
   style.client = window.client;
   style.outer = window.outer;
   style.placement = window.settings.placement;
-  style.icon = window.icon.empty() ? nullptr : &window.icon;
+  style.icon = window.icon.images.empty() ? nullptr : &window.icon;
   return style;
 }
 

@@ -9,6 +9,7 @@
 
 #include "forms/font.h"
 #include "forms/geometry.h"
+#include "forms/ico.h"
 #include "forms/image.h"
 #include "forms/sound.h"
 #include "forms/status.h"
@@ -77,9 +78,10 @@ struct WindowStyle {
   Size client;               // client size in pixels
   Size outer;                // outer size, frame included, used for centring (0: unknown)
   Placement placement = Placement::system_default;
-  const Image* icon = nullptr;    // window icon (may be null)
+  // Icons with every image they hold (sizes), the desktop picks; null: none.
+  const Icon* icon = nullptr;     // the window's own
   std::string application_title;  // taskbar / class name; empty: the title
-  const Image* application_icon = nullptr;
+  const Icon* application_icon = nullptr;
 };
 
 // Message box styles, the desktop's numbers.

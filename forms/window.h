@@ -72,7 +72,7 @@ class Window {
   Size outer;   // pixels, 0 when unknown
   Font font;
   Color background = colors::button_face;
-  Image icon;
+  Icon icon;                                       // every image of the stored icon
   Point scroll;                                    // how far the contents are scrolled
   Control* focus = nullptr;                        // the control with the keyboard focus
   Control* pressed = nullptr;                      // a button held down under the pointer
@@ -93,7 +93,7 @@ struct BuildContext {
   TextMetrics* text = nullptr;  // measures fit-to-text labels; may be null for no measuring
   // Turn a stored picture or icon into an image; absent: the slot stays empty.
   std::function<Result<Image>(std::span<const std::uint8_t>)> read_picture;
-  std::function<Result<Image>(std::span<const std::uint8_t>)> read_icon;
+  std::function<Result<Icon>(std::span<const std::uint8_t>)> read_icon;
   const ObjectServers* object_servers = nullptr;
 };
 

@@ -141,12 +141,16 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   window_ = SDL_CreateWindow(style.title.c_str(), at, at, style.client.width, style.client.height, flags);
   if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
   if (system_places) leave_placement_to_window_manager(window_);
-  // A window without an icon of its own shows the application's.
-  if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
-    if (SDL_Surface* icon = surface_from_image(*image)) {
-      SDL_SetWindowIcon(window_, icon);
-      SDL_FreeSurface(icon);
+  // A window without an icon of its own shows the application's. SDL takes
+  // one image; on X11 the window then offers every image of the icon.
+  if (const Icon* icon = style.icon != nullptr ? style.icon : style.application_icon) {
+    if (const Image* image = nearest_image(*icon, 32)) {
+      if (SDL_Surface* surface = surface_from_image(*image)) {
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+      }
     }
+    set_icon_images(window_, icon->images);
   }
   if (!style.border_icons) hide_border_icons(window_);
   set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);

@@ -50,6 +50,25 @@ void hide_border_icons(SDL_Window* window) {
   XFlush(display);
 }
 
+void set_icon_images(SDL_Window* window, const std::vector<Image>& images) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow) || images.empty()) return;
+  // Width, height, then the pixels as 0xAARRGGBB, one long (CARDINAL) each, image after image.
+  std::vector<unsigned long> data;
+  for (const Image& image : images) {
+    if (image.empty()) continue;
+    data.push_back(static_cast<unsigned long>(image.width));
+    data.push_back(static_cast<unsigned long>(image.height));
+    data.insert(data.end(), image.pixels.begin(), image.pixels.end());
+  }
+  if (data.empty()) return;
+  const Atom net_wm_icon = XInternAtom(display, "_NET_WM_ICON", False);
+  XChangeProperty(display, xwindow, net_wm_icon, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+  XFlush(display);
+}
+
 void leave_placement_to_window_manager(SDL_Window* window) {
   Display* display = nullptr;
   ::Window xwindow = 0;

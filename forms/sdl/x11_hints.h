@@ -4,6 +4,9 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
+
+#include "forms/image.h"
 
 namespace forms::sdl {
 
@@ -14,6 +17,9 @@ void hide_border_icons(SDL_Window* window);
 // Takes the position out of the window's size hints, so the window manager
 // places the window by its own rules when it is first shown.
 void leave_placement_to_window_manager(SDL_Window* window);
+
+// Offers every image of the window's icon to the window manager (_NET_WM_ICON).
+void set_icon_images(SDL_Window* window, const std::vector<Image>& images);
 
 // Sets the class hint and icon name the desktop shows for the application.
 void set_application_name(SDL_Window* window, const std::string& name);

@@ -72,6 +72,7 @@ Win32Platform::~Win32Platform() {
   }
   if (back_bitmap_ != nullptr) DeleteObject(back_bitmap_);
   if (window_icon_ != nullptr) DestroyIcon(window_icon_);
+  if (window_small_icon_ != nullptr) DestroyIcon(window_small_icon_);
   if (app_icon_ != nullptr) DestroyIcon(app_icon_);
 }
 
@@ -106,13 +107,22 @@ Status Win32Platform::open_window(const WindowStyle& style, WindowEvents& events
 }
 
 void Win32Platform::set_icons(const WindowStyle& style) {
-  if (style.icon != nullptr && (window_icon_ = icon_from_image(*style.icon)) != nullptr) {
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window_icon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window_icon_));
+  // The big and the small icon, each from the image nearest the size the system shows it at.
+  if (style.icon != nullptr) {
+    const Image* big = nearest_image(*style.icon, GetSystemMetrics(SM_CXICON));
+    const Image* small = nearest_image(*style.icon, GetSystemMetrics(SM_CXSMICON));
+    if (big != nullptr) window_icon_ = icon_from_image(*big);
+    if (small != nullptr) window_small_icon_ = small == big ? nullptr : icon_from_image(*small);
+    HICON small_icon = window_small_icon_ != nullptr ? window_small_icon_ : window_icon_;
+    if (window_icon_ != nullptr) SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window_icon_));
+    if (small_icon != nullptr) SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
   }
   if (app_window_ == nullptr) return;
   HICON app_icon = nullptr;
-  if (style.application_icon != nullptr) app_icon = app_icon_ = icon_from_image(*style.application_icon);
+  if (style.application_icon != nullptr) {
+    if (const Image* image = nearest_image(*style.application_icon, GetSystemMetrics(SM_CXICON)))
+      app_icon = app_icon_ = icon_from_image(*image);
+  }
   if (app_icon == nullptr) app_icon = LoadIconW(instance_, L"MAINICON");  // shared: not destroyed
   if (app_icon == nullptr) return;
   SendMessageW(app_window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(app_icon));

@@ -81,7 +81,8 @@ class Win32Platform final : public Platform {
   HBITMAP back_bitmap_ = nullptr;
   HGDIOBJ back_old_ = nullptr;
   Size back_size_;
-  HICON window_icon_ = nullptr;
+  HICON window_icon_ = nullptr;        // big
+  HICON window_small_icon_ = nullptr;  // small, when made from another image
   HICON app_icon_ = nullptr;
   bool quit_ = false;
   int exit_code_ = 0;

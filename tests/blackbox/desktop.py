@@ -63,6 +63,8 @@ def test_wm_quorvana(quorvana, _zembrilo):
         x, y, w, h = xtest.window_geometry(win)
         sw, sh = screen_size()
         check((w, h) == (473, 294), f"client area {w}x{h} under the window manager")
+        icons = re.findall(r"Icon \((\d+) x (\d+)\)", prop(win, "_NET_WM_ICON"))
+        check(icons == [("32", "32"), ("48", "48")], f"the window offers the icon images {icons}, not 32 and 48")
         check(x - left >= 0 and y - top >= 0 and x + w <= sw and y + h <= sh,
               f"the window manager's placement left the window off-screen: client at ({x},{y})")
 

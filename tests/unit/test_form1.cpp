@@ -7,6 +7,7 @@
 #include "cowsounds/form1.h"
 #include "cowsounds/handlers.h"
 #include "cowsounds/media.h"
+#include "cowsounds/sound_rec.h"
 #include "forms/form_host.h"
 #include "tests/support/fake_platform.h"
 
@@ -228,6 +229,22 @@ TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
   // Nothing runs after the failure.
   click({433, 281});
   EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Form1Icon, TheWindowOffersEveryImageOfTheStoredIcon) {
+  testing_support::FakePlatform platform;
+  auto built =
+      forms::build_window(cowsounds::form1_description(), {&platform, nullptr, cowsounds::icon_reader(), nullptr});
+  ASSERT_TRUE(built.ok()) << built.error();
+  const forms::WindowStyle style = forms::window_style(*built.value());
+  ASSERT_NE(style.icon, nullptr);
+  std::vector<std::pair<int, int>> sizes;
+  for (const forms::Image& image : style.icon->images) sizes.emplace_back(image.width, image.height);
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{32, 32}, {48, 48}}));
 }
 
 }  // namespace

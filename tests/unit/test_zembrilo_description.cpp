@@ -135,7 +135,8 @@ TEST(ZembriloForm, OpensSizeableWithoutBorderIconsUnderTheApplicationTitle) {
   EXPECT_EQ(s.client, (forms::Size{507, 181}));
   EXPECT_EQ(s.outer, (forms::Size{515, 208}));
   ASSERT_NE(s.application_icon, nullptr);
-  EXPECT_EQ(s.application_icon->width, 32);
+  ASSERT_EQ(s.application_icon->images.size(), 1u);
+  EXPECT_EQ(s.application_icon->images[0].width, 32);
   EXPECT_EQ(s.icon, nullptr);  // the window has none of its own
 }
 
