@@ -55,15 +55,41 @@ constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return 0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
 }
 
-// The classic desktop's system colours.
+// A system colour: not a value but a role (the desktop's index for it, in the
+// low byte), which the backend draws in the colour the system gives that role.
+// Plain colours are opaque (alpha 0xFF); a system colour's top byte is 0x80.
+constexpr Color system_color(std::uint8_t index) { return 0x80000000u | index; }
+constexpr bool is_system_color(Color c) { return (c >> 24) == 0x80u; }
+
+// The system colours the classic look is drawn in.
 namespace colors {
-inline constexpr Color button_face = rgb(192, 192, 192);
-inline constexpr Color button_highlight = rgb(255, 255, 255);
-inline constexpr Color button_shadow = rgb(128, 128, 128);
-inline constexpr Color dark_shadow = rgb(0, 0, 0);
-inline constexpr Color window_text = rgb(0, 0, 0);
-inline constexpr Color gray_text = rgb(128, 128, 128);
-inline constexpr Color caption_blue = rgb(0, 0, 128);
+inline constexpr Color caption_blue = system_color(2);       // active caption
+inline constexpr Color window_text = system_color(8);        // text in windows and dialogs
+inline constexpr Color button_face = system_color(15);       // dialogs and buttons
+inline constexpr Color button_shadow = system_color(16);     // the inner shadow of a 3-D edge
+inline constexpr Color gray_text = system_color(17);         // disabled text
+inline constexpr Color button_text = system_color(18);       // text on buttons
+inline constexpr Color button_highlight = system_color(20);  // the lit side of a 3-D edge
+inline constexpr Color dark_shadow = system_color(21);       // the outer shadow of a 3-D edge
 }  // namespace colors
+
+// The colour to draw: a plain colour as it is, a system colour as the classic
+// desktop had it (button face (192, 192, 192), black text, ...).
+constexpr Color classic_color(Color c) {
+  if (!is_system_color(c)) return c;
+  switch (c & 0xFFu) {
+    case 2:
+      return rgb(0, 0, 128);
+    case 15:
+      return rgb(192, 192, 192);
+    case 16:
+    case 17:
+      return rgb(128, 128, 128);
+    case 20:
+      return rgb(255, 255, 255);
+    default:  // text and the dark shadow
+      return rgb(0, 0, 0);
+  }
+}
 
 }  // namespace forms

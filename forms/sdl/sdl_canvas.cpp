@@ -31,6 +31,7 @@ SDL_Surface* SurfaceCache::image(const Image& image) {
 }
 
 SDL_Surface* SurfaceCache::text(FontCache& fonts, const Font& font, std::string_view text, Color color) {
+  color = classic_color(color);
   auto key = std::make_tuple(std::string(font.face), font.height, font.bold(), font.italic, std::string(text), color);
   if (auto it = texts_.find(key); it != texts_.end()) return it->second;
   SDL_Surface* s = nullptr;
@@ -47,6 +48,7 @@ void SurfaceCanvas::set_clip(Rect clip) {
 }
 
 void SurfaceCanvas::fill(Rect r, Color c) {
+  c = classic_color(c);
   const SDL_Rect rect{r.x, r.y, r.width, r.height};
   SDL_FillRect(
       target_, &rect,

@@ -39,6 +39,7 @@ HBITMAP premultiplied_section(const Image& image) {
 }  // namespace
 
 COLORREF colorref_of(Color c) {
+  if (is_system_color(c)) return GetSysColor(static_cast<int>(c & 0xFFu));  // the user's colours
   return RGB(static_cast<BYTE>(c >> 16), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c));
 }
 
