@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace forms {
@@ -17,6 +18,23 @@ struct Image {
     return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
   }
 };
+
+// An icon: the same picture at one or more sizes.
+struct Icon {
+  std::vector<Image> images;  // in the order stored
+};
+
+// The image whose width is nearest `size` (the larger one on a tie); nullptr for an empty icon.
+inline const Image* nearest_image(const Icon& icon, int size) {
+  const Image* best = nullptr;
+  for (const Image& image : icon.images) {
+    const int distance = std::abs(image.width - size);
+    const int best_distance = best == nullptr ? 0 : std::abs(best->width - size);
+    if (best == nullptr || distance < best_distance || (distance == best_distance && image.width > best->width))
+      best = &image;
+  }
+  return best;
+}
 
 constexpr std::uint32_t argb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
   return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};

@@ -9,7 +9,6 @@
 
 #include "forms/font.h"
 #include "forms/geometry.h"
-#include "forms/ico.h"
 #include "forms/image.h"
 #include "forms/sound.h"
 #include "forms/status.h"

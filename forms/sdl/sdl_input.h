@@ -1,0 +1,26 @@
+// Mapping SDL's mouse and keyboard events to the seam's: held mouse buttons,
+// modifier keys, the button that changed and the keys the runtime knows.
+#pragma once
+
+#include <SDL.h>
+
+#include "forms/platform.h"
+
+namespace forms::sdl {
+
+unsigned modifiers_of(Uint16 sdl_mod);        // Shift, Ctrl, Alt
+unsigned buttons_of(Uint32 sdl_mouse_state);  // SDL_BUTTON_*MASK flags
+MouseButton button_of(Uint8 sdl_button);
+KeyEvent key_of(const SDL_KeyboardEvent& key);
+
+// The second press of a double-click (SDL counts presses within its double-click
+// time and distance; the third starts again as a click).
+inline bool is_double_click(const SDL_MouseButtonEvent& press) { return press.clicks >= 2 && press.clicks % 2 == 0; }
+
+// SDL on X11 reports a pointer leaving the window as one more move, clamped to
+// the nearest edge point, just before the leave itself. That move is no move
+// over the window: true for it (no button held, on the edge of a `client`
+// window, and the next event the leave of the same window).
+bool echoes_leave(const SDL_MouseMotionEvent& motion, const SDL_Event& next, Size client);
+
+}  // namespace forms::sdl

@@ -1,0 +1,55 @@
+// SDL's mouse reports as the runtime takes them: double-clicks, and the move
+// SDL adds when the pointer leaves the window.
+#include <gtest/gtest.h>
+
+#include "forms/sdl/sdl_input.h"
+
+namespace {
+
+TEST(SdlInput, EvenPressCountsAreDoubleClicks) {
+  SDL_MouseButtonEvent press{};
+  for (const auto& [clicks, double_click] : {std::pair{1, false}, {2, true}, {3, false}, {4, true}}) {
+    press.clicks = static_cast<Uint8>(clicks);
+    EXPECT_EQ(forms::sdl::is_double_click(press), double_click) << clicks << " presses";
+  }
+}
+
+TEST(SdlInput, OnlyTheEdgeMoveJustBeforeALeaveEchoesIt) {
+  const forms::Size client{473, 294};
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  leave.window.windowID = 7;
+  SDL_Event other_window = leave, enter = leave, click{};
+  other_window.window.windowID = 8;
+  enter.window.event = SDL_WINDOWEVENT_ENTER;
+  click.type = SDL_MOUSEBUTTONDOWN;
+  struct Case {
+    int x, y;
+    Uint32 held;
+    const SDL_Event* next;
+    bool echo;
+  };
+  const Case cases[] = {
+      {472, 285, 0, &leave, true},                  // the right edge
+      {440, 293, 0, &leave, true},                  // the bottom edge
+      {0, 100, 0, &leave, true},                    // the left edge
+      {200, 0, 0, &leave, true},                    // the top edge
+      {471, 285, 0, &leave, false},                 // inside: a real move
+      {472, 285, SDL_BUTTON_LMASK, &leave, false},  // captured: a real move
+      {472, 285, 0, &other_window, false},
+      {472, 285, 0, &enter, false},
+      {472, 285, 0, &click, false},
+  };
+  for (const Case& c : cases) {
+    SDL_MouseMotionEvent motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.windowID = 7;
+    motion.x = c.x;
+    motion.y = c.y;
+    motion.state = c.held;
+    EXPECT_EQ(forms::sdl::echoes_leave(motion, *c.next, client), c.echo) << c.x << "," << c.y << " held " << c.held;
+  }
+}
+
+}  // namespace
