@@ -9,6 +9,7 @@ not in ASSETS_DIR yet.
 
 import os
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -27,6 +28,8 @@ BOTTOM_MARGIN = (440, 293)  # the 1-px row below the link
 IN_FRAME2 = (450, 250)     # inside Frame2, right of Label3
 PICTURE1 = (128, 132)
 PICTURE2 = (360, 132)
+OUT_RIGHT = (520, 285)     # beyond the right edge, level with the link
+OUT_BELOW = (440, 340)     # below the bottom edge
 LINK_AREA = (424, 272, 473, 294)  # x0, y0, x1, y1: around the link, up to the window's edges
 
 
@@ -99,6 +102,16 @@ def test_link(binary, _assets):
         xtest.mouse_move(win, *LINK)
         xtest.mouse_move(win, *BOTTOM_MARGIN)
         expect_no_border("the border to go after a move over the 1-px bottom margin")
+
+        # Straight from the link out of the window: leaving is no move over the margin.
+        for outside in (OUT_RIGHT, OUT_BELOW):
+            xtest.mouse_move(win, *LINK)
+            expect_border("the border before leaving the window")
+            xtest.mouse_move(win, *outside)
+            time.sleep(0.3)
+            check(border_now() == rect, f"leaving the window towards {outside} took the link's border away")
+            xtest.mouse_move(win, *BARE)
+            expect_no_border("the border to go after coming back over bare surface")
 
         # The About box: modal, closed with Enter, the program goes on.
         xtest.click(win, *LINK)
@@ -180,6 +193,13 @@ def test_sounds(binary, assets):
                 written = written_audio(program, win, audio)
                 check_only_sound(written, samples, f"{name} ({os.path.basename(wav)})")
                 check(program.running(), f"the program ended after a click on {name}: {program.stderr()}")
+            # A double-click plays the sound once: its second press is no second click.
+            name, point, wav = cows[1]
+            os.remove(audio)
+            xtest.mouse_move(win, *point)
+            subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"], check=True, timeout=10)
+            written = written_audio(program, win, audio)
+            check_only_sound(written, expected_samples(wav), f"a double-click on {name}")
             xtest.request_close(win)
             code = program.wait()
             check(code == 0, f"exit code {code} after a close request")
