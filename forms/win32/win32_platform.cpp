@@ -43,6 +43,7 @@ Status last_error(const char* what) {
 ATOM register_class(HINSTANCE instance, const wchar_t* name, WNDPROC proc) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;  // the second press of a double-click comes as one
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
@@ -269,6 +270,16 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       SetCapture(hwnd);
       const MouseButton b = msg == WM_LBUTTONDOWN ? left_button : msg == WM_RBUTTONDOWN ? right_button : middle_button;
       events_->mouse_down(point_of(l), b, modifiers_now());
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      SetCapture(hwnd);
+      const MouseButton b = msg == WM_LBUTTONDBLCLK   ? left_button
+                            : msg == WM_RBUTTONDBLCLK ? right_button
+                                                      : middle_button;
+      events_->mouse_double_click(point_of(l), b, modifiers_now());
       return 0;
     }
     case WM_LBUTTONUP:
