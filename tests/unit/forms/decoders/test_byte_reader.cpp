@@ -31,7 +31,7 @@ TEST(ByteReader, EveryWayPastTheEndFailsForGood) {
   };
   const Case cases[] = {
       {"le32 with three bytes left", [](ByteReader& r) { r.seek(7).le32(); }},
-      {"le64 with eight bytes left, second half short", [](ByteReader& r) { r.seek(3).le64(); }},
+      {"le64 with seven bytes left: the second half is short", [](ByteReader& r) { r.seek(3).le64(); }},
       {"take more than is left", [](ByteReader& r) { r.seek(8).take(3); }},
       {"take a length near 2^64", [](ByteReader& r) { r.seek(1).take(~std::uint64_t{0}); }},
       {"skip past the end", [](ByteReader& r) { r.skip(11); }},
