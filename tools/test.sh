@@ -1,7 +1,9 @@
 #!/bin/bash
 # test.sh: installs what is missing, builds, and runs every test: the whole
-# suite (unit, media, black-box under Xvfb), the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and a short fuzzing run.
+# suite (unit, media, black-box under Xvfb); the unit and black-box tests again
+# under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
+# any report fails; the audio path under ThreadSanitizer; a short fuzzing run
+# (FUZZ_SECONDS per reader, 10 unless set).
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -13,12 +15,18 @@ ctest --preset default -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -L unit -j "$jobs"
+ctest --preset asan -L 'unit|blackbox' -j "$jobs"
+
+# The audio callback and the event loop share state: the sound output's tests
+# and two sessions of quorvana playing (and ending mid-sound) under ThreadSanitizer.
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 
 # The media readers' fuzzers, briefly (what they find is kept under tests/fuzz/regressions/).
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-tests/fuzz/run-fuzzers.sh build/fuzz 10
+tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
 
 # Windows: cross-build quorvana.exe and zembrilo.exe with mingw-w64, check their
 # resources and run them under Wine (private prefix and Xvfb; see tests/wine/).

@@ -14,15 +14,15 @@ namespace forms::sdl {
 
 namespace {
 
-void request_quit_on_signal(int) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
+// A hang-up ends the program as SIGTERM does. SDL's own SIGTERM handler only
+// marks a quit as pending, which is all a signal handler may safely do; its
+// event loop turns that into SDL_QUIT.
+void request_quit_on_signal(int) { std::raise(SIGTERM); }
 
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+  audio_.stop();  // before SDL_Quit, which would close the device behind its back
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -121,6 +121,8 @@ int SdlPlatform::run() {
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
   }
+  // Every way out of the loop ends here, before the caller frees what plays.
+  audio_.stop();
   return exit_code_;
 }
 
