@@ -1,7 +1,8 @@
 #!/bin/bash
 # test.sh: installs what is missing, builds, and runs every test: the whole
 # suite (unit, media, black-box under Xvfb), the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and a short fuzzing run.
+# AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzzing run, the
+# release packages, and the Windows programs (32- and 64-bit) under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -20,8 +21,14 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz 10
 
-# Windows: cross-build quorvana.exe and zembrilo.exe with mingw-w64, check their
-# resources and run them under Wine (private prefix and Xvfb; see tests/wine/).
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
+# The release packages, as a user gets them: a release build, the Debian
+# packages (lintian, desktop entries, unpacked into a scratch root and started)
+# and the Windows zip. The workflow cross-builds the Windows programs with
+# mingw-w64, 32-bit x86 (build/windows-x86) and x86-64 (build/windows).
+cmake --workflow --preset package
+tests/blackbox/with-xvfb.sh /usr/bin/python3 tests/packages/test_packages.py build/packages
+
+# Windows: both builds' resources, and the programs under Wine (private prefix
+# and Xvfb; see tests/wine/).
 tests/wine/run.sh build/windows
+tests/wine/run.sh build/windows-x86
