@@ -4,7 +4,9 @@
 #  - the Windows programs, 32-bit x86 and x86-64, in one zip, and the web
 #    site's archive when a web build exists (packaging/pack_extras.cmake, run
 #    by CPack after the Debian packages).
-# The version of every package is the project's version.
+# The version of every package is the project's version. The "package" preset
+# compiles as Debian's own packages are compiled (dpkg-buildflags): -O2,
+# _FORTIFY_SOURCE, stack protector, full RELRO.
 include(GNUInstallDirs)
 
 set(PACKAGE_MAINTAINER "The quorvana and zembrilo developers <${QUORVANA_CONTACT_EMAIL}>"
