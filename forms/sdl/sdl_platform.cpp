@@ -167,15 +167,13 @@ void SdlPlatform::flush_paint() {
 }
 
 int SdlPlatform::run() {
-  // Start-up timing (bench/startup.sh): end as soon as the first frame is on screen.
-  const char* exit_after_first_frame = std::getenv("FORMS_EXIT_AFTER_FIRST_FRAME");
-  const bool timing_start_up = exit_after_first_frame != nullptr && std::string_view(exit_after_first_frame) == "1";
+  // The first frame goes out before anything that waits on the X server.
+  flush_paint();
   SDL_Event e;
   while (!quit_) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
     flush_paint();
-    if (timing_start_up) quit(0);
     if (quit_) break;
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
