@@ -73,8 +73,7 @@ FoundFace find_known_face(std::string_view family, bool bold, bool italic, int p
   for (char c : family)
     if (c != ' ') file_name += c;
   file_name += '-';
-  const std::string_view style = bold || italic ? style_name(bold, italic) : "Regular";
-  for (char c : style)
+  for (char c : style_name(bold, italic))
     if (c != ' ') file_name += c;
   file_name += ".ttf";
   for (std::string_view dir : dirs) {
