@@ -35,6 +35,12 @@ Status SdlPlatform::start() {
   // A window surface drawn through an accelerated renderer makes SDL recreate
   // the X window, which drops the hints open_window() has set on it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The runtime has no text entry: keys arrive as key codes and are never
+  // composed (no dead keys, no Compose sequences). An empty compose table
+  // spares Xlib's input method from parsing the locale's, about half a
+  // megabyte, which is most of the work of starting a small window. Set
+  // while this is the only thread, before SDL opens the input method.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
