@@ -18,14 +18,20 @@ Uint32 AudioOutput::finished_event() {
   return type;
 }
 
-AudioOutput::~AudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+AudioOutput::~AudioOutput() { stop(); }
+
+void AudioOutput::stop() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+  device_ = 0;
+  data_ = nullptr;
+  frames_ = position_ = 0;
 }
 
 Status AudioOutput::open_device() {
   if (device_ != 0) return Status::success();
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    return Status::failure(std::string("no sound output: ") + SDL_GetError());
+    return fail(std::string("no sound output: ") + SDL_GetError());
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
@@ -35,14 +41,14 @@ Status AudioOutput::open_device() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return Status::failure(std::string("no sound device: ") + SDL_GetError());
+  if (device_ == 0) return fail(std::string("no sound device: ") + SDL_GetError());
   return Status::success();
 }
 
 Status AudioOutput::play(const PcmSound& sound) {
   if (sound.channels != 1 || sound.samples_per_second != kRate ||
       (sound.bits_per_sample != 8 && sound.bits_per_sample != 16))
-    return Status::failure("unsupported sound format");
+    return fail("unsupported sound format");
   if (Status s = open_device(); !s.ok()) return s;
   SDL_LockAudioDevice(device_);
   data_ = sound.data.data();
@@ -88,8 +94,7 @@ void AudioOutput::on_finished() {
   const bool idle = position_ >= frames_;
   SDL_UnlockAudioDevice(device_);
   if (!idle) return;  // a newer request is playing
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  stop();
 }
 
 PcmSound alert_sound() {

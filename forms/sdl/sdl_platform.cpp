@@ -15,11 +15,10 @@ namespace forms::sdl {
 
 namespace {
 
-void request_quit_on_signal(int) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
+// A hang-up ends the program as SIGTERM does. SDL's own SIGTERM handler only
+// marks a quit as pending, which is all a signal handler may safely do; its
+// event loop turns that into SDL_QUIT.
+void request_quit_on_signal(int) { std::raise(SIGTERM); }
 
 // What could not be reached, by the names the environment gives: "cannot open
 // display :61", "cannot reach the Wayland display wayland-1"; `otherwise` when
@@ -35,6 +34,7 @@ std::string unreachable_displays(const std::string& otherwise) {
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+  audio_.stop();  // before SDL_Quit, which would close the device behind its back
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -43,9 +43,15 @@ Status SdlPlatform::start() {
   // Before SDL starts, so SDL's own handler falls back to it and restores it at the end.
   report_x_errors_and_continue();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The runtime has no text entry: keys arrive as key codes and are never
+  // composed (no dead keys, no Compose sequences). An empty compose table
+  // spares Xlib's input method from parsing the locale's, about half a
+  // megabyte, which is most of the work of starting a small window. Set
+  // while this is the only thread, before SDL opens the input method.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
-    return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   const bool init_failed = SDL_Init(SDL_INIT_VIDEO) != 0;
   // Without a desktop SDL may fall back to a console or off-screen driver;
   // only take one of those when it was asked for by name.
@@ -53,7 +59,7 @@ Status SdlPlatform::start() {
   if (init_failed || (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr)) {
     const std::string why = init_failed ? SDL_GetError() : "SDL found only the " + driver + " video driver";
     if (!init_failed) SDL_Quit();
-    return Status::failure("no display: " + unreachable_displays(why));
+    return fail("no display: " + unreachable_displays(why));
   }
   if (driver == "x11") {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -77,7 +83,7 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   const bool system_places = style.placement == Placement::system_default;
   const int at = system_places ? 0 : SDL_WINDOWPOS_UNDEFINED;
   window_ = SDL_CreateWindow(style.title.c_str(), at, at, style.client.width, style.client.height, flags);
-  if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+  if (window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
   if (system_places) leave_placement_to_window_manager(window_);
   // A window without an icon of its own shows the application's. SDL takes
   // one image; on X11 the window then offers every image of the icon.
@@ -94,7 +100,7 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);
   // Everything is drawn into the window's surface: without one nothing would ever appear.
   if (SDL_GetWindowSurface(window_) == nullptr)
-    return Status::failure(std::string("cannot draw into the window: ") + SDL_GetError());
+    return fail(std::string("cannot draw into the window: ") + SDL_GetError());
   dirty_.add({0, 0, style.client.width, style.client.height});
   return Status::success();
 }
@@ -108,8 +114,6 @@ void SdlPlatform::move_window(Point p) {
   // SDL places the client area; the window manager adds its frame around it.
   SDL_SetWindowPosition(window_, p.x, p.y);
 }
-
-void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, client.width, client.height); }
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
@@ -143,19 +147,19 @@ void SdlPlatform::flush_paint() {
 }
 
 int SdlPlatform::run() {
-  // Start-up timing (bench/startup.sh): end as soon as the first frame is on screen.
-  const char* exit_after_first_frame = std::getenv("FORMS_EXIT_AFTER_FIRST_FRAME");
-  const bool timing_start_up = exit_after_first_frame != nullptr && std::string_view(exit_after_first_frame) == "1";
+  // The first frame goes out before anything that waits on the X server.
+  flush_paint();
   SDL_Event e;
   while (!quit_) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
     flush_paint();
-    if (timing_start_up) quit(0);
     if (quit_) break;
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
   }
+  // Every way out of the loop ends here, before the caller frees what plays.
+  audio_.stop();
   return exit_code_;
 }
 
@@ -250,13 +254,10 @@ std::string SdlPlatform::program_path() {
 
 namespace forms {
 
-std::unique_ptr<Platform> make_platform(std::string& error) {
+Result<std::unique_ptr<Platform>> make_platform() {
   auto p = std::make_unique<sdl::SdlPlatform>();
-  if (Status s = p->start(); !s.ok()) {
-    error = s.what();
-    return nullptr;
-  }
-  return p;
+  if (Status s = p->start(); !s.ok()) return fail(s.error());
+  return std::unique_ptr<Platform>(std::move(p));
 }
 
 }  // namespace forms
