@@ -15,7 +15,9 @@ ctest --preset default -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -L 'unit|blackbox' -j "$jobs"
+ctest --preset asan -L unit -j "$jobs"
+# One session at a time: a sanitized program is slower, above all at exit (leak check).
+ctest --preset asan -L blackbox
 
 # The audio callback and the event loop share state: the sound output's tests
 # and two sessions of quorvana playing (and ending mid-sound) under ThreadSanitizer.
