@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/result.h"
+#include "forms/status.h"
 
 namespace cowsounds {
 
@@ -72,18 +73,25 @@ class CompoundFile {
   };
 
   forms::Result<std::vector<std::uint32_t>> read_fat_sector_ids() const;
-  // Each step returns what is wrong with the file, or an empty string.
-  std::string read_fat();
-  std::string read_directory();
-  std::string read_mini_stream();
-  std::string list_root_children();
+  // Each step fails saying what is wrong with the file.
+  forms::Status read_fat();
+  forms::Status read_directory();
+  forms::Status read_mini_stream();
+  forms::Status list_root_children();
   forms::Result<std::vector<Piece>> pieces_of(const DirectoryEntry& entry) const;
   std::span<const std::uint8_t> sector(std::uint32_t id) const;
 
   std::span<const std::uint8_t> file_;
   std::size_t sector_size_ = 512;
   std::size_t sector_count_ = 0;  // whole sectors after the header
+  // From the header.
+  std::uint32_t fat_sector_count_ = 0;
+  std::uint32_t directory_start_ = 0;
   std::uint32_t mini_cutoff_ = 4096;
+  std::uint32_t mini_fat_start_ = 0;
+  std::uint32_t mini_fat_sector_count_ = 0;
+  std::uint32_t difat_start_ = 0;
+  std::span<const std::uint8_t> header_difat_;  // the first 109 FAT sector ids
   bool version4_ = false;
   std::vector<std::uint32_t> fat_;
   std::vector<std::uint32_t> mini_fat_;

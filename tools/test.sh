@@ -3,7 +3,8 @@
 # suite (unit, media, black-box under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
-# (FUZZ_SECONDS per reader, 10 unless set).
+# (FUZZ_SECONDS per reader, 10 unless set); the release packages; and the
+# Windows programs (32- and 64-bit) under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -30,8 +31,14 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
 
-# Windows: cross-build quorvana.exe and zembrilo.exe with mingw-w64, check their
-# resources and run them under Wine (private prefix and Xvfb; see tests/wine/).
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
+# The release packages, as a user gets them: a release build, the Debian
+# packages (lintian, desktop entries, unpacked into a scratch root and started)
+# and the Windows zip. The workflow cross-builds the Windows programs with
+# mingw-w64, 32-bit x86 (build/windows-x86) and x86-64 (build/windows).
+cmake --workflow --preset package
+tests/blackbox/with-xvfb.sh /usr/bin/python3 tests/packages/test_packages.py build/packages
+
+# Windows: both builds' resources, and the programs under Wine (private prefix
+# and Xvfb; see tests/wine/).
 tests/wine/run.sh build/windows
+tests/wine/run.sh build/windows-x86

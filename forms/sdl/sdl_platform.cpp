@@ -35,16 +35,22 @@ Status SdlPlatform::start() {
   // A window surface drawn through an accelerated renderer makes SDL recreate
   // the X window, which drops the hints open_window() has set on it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The runtime has no text entry: keys arrive as key codes and are never
+  // composed (no dead keys, no Compose sequences). An empty compose table
+  // spares Xlib's input method from parsing the locale's, about half a
+  // megabyte, which is most of the work of starting a small window. Set
+  // while this is the only thread, before SDL opens the input method.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
-    return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Status::failure(std::string("cannot start the display: ") + SDL_GetError());
+    return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot start the display: ") + SDL_GetError());
   // Without a desktop SDL may fall back to a console or off-screen driver;
   // only take one of those when it was asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_Quit();
-    return Status::failure("no display: SDL found only the " + driver + " video driver");
+    return fail("no display: SDL found only the " + driver + " video driver");
   }
   std::signal(SIGHUP, request_quit_on_signal);
   return Status::success();
@@ -56,7 +62,7 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   if (style.border == Border::sizeable) flags |= SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, style.client.width,
                              style.client.height, flags);
-  if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+  if (window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
   // A window without an icon of its own shows the application's.
   if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
     if (SDL_Surface* icon = surface_from_image(*image)) {
@@ -79,8 +85,6 @@ void SdlPlatform::move_window(Point p) {
   // SDL places the client area; the window manager adds its frame around it.
   SDL_SetWindowPosition(window_, p.x, p.y);
 }
-
-void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, client.width, client.height); }
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
@@ -110,15 +114,13 @@ void SdlPlatform::flush_paint() {
 }
 
 int SdlPlatform::run() {
-  // Start-up timing (bench/startup.sh): end as soon as the first frame is on screen.
-  const char* exit_after_first_frame = std::getenv("FORMS_EXIT_AFTER_FIRST_FRAME");
-  const bool timing_start_up = exit_after_first_frame != nullptr && std::string_view(exit_after_first_frame) == "1";
+  // The first frame goes out before anything that waits on the X server.
+  flush_paint();
   SDL_Event e;
   while (!quit_) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
     flush_paint();
-    if (timing_start_up) quit(0);
     if (quit_) break;
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
@@ -208,13 +210,10 @@ std::string SdlPlatform::program_path() {
 
 namespace forms {
 
-std::unique_ptr<Platform> make_platform(std::string& error) {
+Result<std::unique_ptr<Platform>> make_platform() {
   auto p = std::make_unique<sdl::SdlPlatform>();
-  if (Status s = p->start(); !s.ok()) {
-    error = s.what();
-    return nullptr;
-  }
-  return p;
+  if (Status s = p->start(); !s.ok()) return fail(s.error());
+  return std::unique_ptr<Platform>(std::move(p));
 }
 
 }  // namespace forms
