@@ -40,7 +40,7 @@ Size FontMetrics::text_size(const Font& font, std::string_view text) {
   if (auto it = widths_.find(key); it != widths_.end()) return {it->second, height};
   int m[3] = {};
   forms_web_measure(css_font(font).c_str(), text.data(), static_cast<int>(text.size()), m);
-  const int width = (m[0] + 32) / 64;
+  const int width = m[0];
   widths_.emplace(std::move(key), width);
   return {width, height};
 }

@@ -1,6 +1,7 @@
 // Text for the browser backend: every desktop face is drawn in Liberation
 // Sans, served with the page, so text measures as in the Linux build.
-// Measurements come from the canvas and are cached per font and text.
+// Measurements come from the canvas, laid out as hinted desktop text is
+// (whole-pixel advances and kerning), and are cached per font and text.
 #pragma once
 
 #include <map>

@@ -1,14 +1,34 @@
 // The page side of web_fonts.cpp: measuring text with the canvas.
 mergeInto(LibraryManager.library, {
-  // out: the text's advance width and the font's own ascent and descent, in 1/64 px.
+  // out: the text's width in whole pixels, and the font's own ascent and
+  // descent in 1/64 px. The width is laid out as FreeType lays out hinted
+  // text on the desktop: each advance rounded to a whole pixel, then each
+  // kerning pair's adjustment rounded on its own.
   forms_web_measure: function (cssFont, text, length, out) {
     const f = Module.forms;
-    if (!f.measure) f.measure = document.createElement('canvas').getContext('2d');
-    const ctx = f.measure;
-    ctx.font = UTF8ToString(cssFont);
-    const m = ctx.measureText(UTF8ToString(text, length));
-    HEAP32[out >> 2] = Math.round(m.width * 64);
-    HEAP32[(out >> 2) + 1] = Math.round(m.fontBoundingBoxAscent * 64);
-    HEAP32[(out >> 2) + 2] = Math.round(m.fontBoundingBoxDescent * 64);
+    if (!f.measure) f.measure = { ctx: document.createElement('canvas').getContext('2d'), widths: new Map() };
+    const m = f.measure;
+    m.ctx.font = UTF8ToString(cssFont);
+    const width = (s) => {
+      const key = m.ctx.font + '|' + s;
+      let w = m.widths.get(key);
+      if (w === undefined) {
+        w = m.ctx.measureText(s).width;
+        m.widths.set(key, w);
+      }
+      return w;
+    };
+    const chars = Array.from(UTF8ToString(text, length));
+    let total = 0;
+    for (let i = 0; i < chars.length; ++i) {
+      total += Math.round(width(chars[i]));
+      if (i + 1 < chars.length) {
+        total += Math.round(width(chars[i] + chars[i + 1]) - width(chars[i]) - width(chars[i + 1]));
+      }
+    }
+    const metrics = m.ctx.measureText('0');
+    HEAP32[out >> 2] = total;
+    HEAP32[(out >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent * 64);
+    HEAP32[(out >> 2) + 2] = Math.round(metrics.fontBoundingBoxDescent * 64);
   }
 });

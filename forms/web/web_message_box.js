@@ -46,9 +46,11 @@ mergeInto(LibraryManager.library, {
       buttons.className = 'buttons';
       buttons.appendChild(ok);
       box.append(caption, body, buttons);
-      // Enter, Space and Escape close the box; no key reaches the window below.
+      // Enter, Space and Escape close the box; the focus stays on its one
+      // button; no key reaches the window below.
       const keys = (ev) => {
         ev.stopPropagation();
+        if (ev.key === 'Tab') ev.preventDefault();
         if (ev.key === 'Enter' || ev.key === ' ' || ev.key === 'Escape') {
           ev.preventDefault();
           if (ev.type === 'keydown' && !ev.repeat) box.close();
