@@ -1,6 +1,6 @@
 #!/bin/bash
-# install-deps.sh [run|test]: installs the Debian packages the build (run) or
-# the build and the whole test suite (test) need. Installs only what is
+# install-deps.sh [run|web|test]: installs the Debian packages the build (run),
+# the browser pages (web) or the build and the whole test suite (test) need. Installs only what is
 # missing; uses sudo when not root. Configuring the project (its tests and
 # benchmarks included) needs the build packages; the test packages are what
 # running the tests needs.
@@ -16,8 +16,15 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # use: Wine's own fonts ("MS Sans Serif") and the X extensions winex11 draws with.
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1)
 
+# The browser pages: emscripten builds them, Chromium runs their tests, npm
+# brings playwright-core. npm only when there is none: Node.js from elsewhere
+# (nodesource) carries its own and conflicts with Debian's package.
+web_packages=(emscripten chromium nodejs python3)
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
+
 packages=("${build_packages[@]}")
-[ "$what" = test ] && packages+=("${test_packages[@]}")
+[ "$what" = web ] && packages+=("${web_packages[@]}")
+[ "$what" = test ] && packages+=("${test_packages[@]}" "${web_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,5 +35,6 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Other installs may hold the package lock for a while: wait for it.
+$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
