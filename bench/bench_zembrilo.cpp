@@ -14,7 +14,7 @@
 
 #include "fakeerror/main_unit.h"
 #include "fakeerror/resources.h"
-#include "forms/application.h"
+#include "forms/application/application.h"
 #include "forms/sdl/sdl_audio.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/memory_canvas.h"

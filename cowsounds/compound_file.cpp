@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "forms/le_bytes.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

@@ -1,7 +1,7 @@
 // Form1: quorvana's window description, and the names the handlers use.
 #pragma once
 
-#include "forms/description.h"
+#include "forms/model/description.h"
 
 namespace cowsounds {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "forms/form_host.h"
-#include "forms/window.h"
+#include "forms/host/form_host.h"
+#include "forms/model/window.h"
 
 namespace cowsounds {
 

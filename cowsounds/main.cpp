@@ -5,7 +5,7 @@
 #include "cowsounds/form1.h"
 #include "cowsounds/handlers.h"
 #include "cowsounds/sound_rec.h"
-#include "forms/form_host.h"
+#include "forms/host/form_host.h"
 #include "forms/platform.h"
 
 int main() {

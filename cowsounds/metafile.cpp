@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "forms/le_bytes.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

@@ -5,8 +5,8 @@
 #include "cowsounds/compound_file.h"
 #include "cowsounds/metafile.h"
 #include "cowsounds/ole_streams.h"
-#include "forms/dib.h"
-#include "forms/le_bytes.h"
+#include "forms/decoders/dib.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

@@ -1,7 +1,7 @@
 // Object stream parsing: length-prefixed strings and fixed headers, each length checked.
 #include "cowsounds/ole_streams.h"
 
-#include "forms/le_bytes.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "forms/dib.h"
-#include "forms/le_bytes.h"
+#include "forms/decoders/dib.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

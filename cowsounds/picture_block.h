@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "forms/ico.h"
+#include "forms/decoders/ico.h"
 #include "forms/image.h"
 #include "forms/result.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <span>
 
-#include "forms/embedding.h"
 #include "forms/image.h"
+#include "forms/model/embedding.h"
 #include "forms/result.h"
 
 namespace cowsounds {

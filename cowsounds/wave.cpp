@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "forms/le_bytes.h"
+#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "forms/application/random.h"
 #include "forms/geometry.h"
 #include "forms/platform.h"
-#include "forms/random.h"
 
 namespace fakeerror {
 

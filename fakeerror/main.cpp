@@ -5,7 +5,7 @@
 
 #include "fakeerror/main_unit.h"
 #include "fakeerror/resources.h"
-#include "forms/application.h"
+#include "forms/application/application.h"
 #include "forms/platform.h"
 
 int main() {

@@ -2,8 +2,8 @@
 #include "fakeerror/main_unit.h"
 
 #include "fakeerror/evasive_move.h"
-#include "forms/application.h"
-#include "forms/random.h"
+#include "forms/application/application.h"
+#include "forms/application/random.h"
 
 TForm1* Form1 = nullptr;
 

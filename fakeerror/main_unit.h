@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "forms/form.h"
+#include "forms/application/form.h"
 
 class TForm1 : public forms::Form {
  public:

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "fakeerror/tform1.h"
-#include "forms/ico.h"
+#include "forms/decoders/ico.h"
 #include "zembrilo_media.h"
 
 namespace fakeerror {

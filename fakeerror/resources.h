@@ -2,7 +2,7 @@
 // description under TFORM1, the Yes and No glyphs and the program icon.
 #pragma once
 
-#include "forms/application.h"
+#include "forms/application/application.h"
 
 namespace fakeerror {
 

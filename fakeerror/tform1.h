@@ -1,7 +1,7 @@
 // The stored window description of TForm1, kept under the class's name.
 #pragma once
 
-#include "forms/description.h"
+#include "forms/model/description.h"
 
 namespace fakeerror {
 

@@ -1,14 +1,13 @@
-// The SDL backend's window, event loop and platform services.
+// The SDL backend's window, event loop, clock, screen and program path.
 #include "forms/sdl/sdl_platform.h"
 
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "forms/message_box.h"
+#include "forms/sdl/sdl_input.h"
 #include "forms/sdl/x11_hints.h"
 
 namespace forms::sdl {
@@ -19,68 +18,6 @@ void request_quit_on_signal(int) {
   SDL_Event e{};
   e.type = SDL_QUIT;
   SDL_PushEvent(&e);
-}
-
-unsigned modifiers_of(Uint16 mod) {
-  unsigned m = 0;
-  if (mod & KMOD_SHIFT) m |= shift_key;
-  if (mod & KMOD_CTRL) m |= ctrl_key;
-  if (mod & KMOD_ALT) m |= alt_key;
-  return m;
-}
-
-unsigned buttons_of(Uint32 state) {
-  unsigned b = 0;
-  if (state & SDL_BUTTON_LMASK) b |= left_button;
-  if (state & SDL_BUTTON_RMASK) b |= right_button;
-  if (state & SDL_BUTTON_MMASK) b |= middle_button;
-  return b;
-}
-
-MouseButton button_of(Uint8 b) {
-  return b == SDL_BUTTON_LEFT ? left_button : b == SDL_BUTTON_RIGHT ? right_button : middle_button;
-}
-
-KeyEvent key_of(const SDL_KeyboardEvent& k) {
-  KeyEvent e;
-  e.modifiers = modifiers_of(k.keysym.mod);
-  const SDL_Keycode sym = k.keysym.sym;
-  switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      e.key = Key::enter;
-      break;
-    case SDLK_SPACE:
-      e.key = Key::space;
-      break;
-    case SDLK_ESCAPE:
-      e.key = Key::escape;
-      break;
-    case SDLK_TAB:
-      e.key = Key::tab;
-      break;
-    case SDLK_LEFT:
-      e.key = Key::left;
-      break;
-    case SDLK_RIGHT:
-      e.key = Key::right;
-      break;
-    case SDLK_UP:
-      e.key = Key::up;
-      break;
-    case SDLK_DOWN:
-      e.key = Key::down;
-      break;
-    case SDLK_F4:
-      e.key = Key::f4;
-      break;
-    default:
-      if (sym >= SDLK_a && sym <= SDLK_z) {
-        e.key = Key::letter;
-        e.letter = static_cast<char>('A' + (sym - SDLK_a));
-      }
-  }
-  return e;
 }
 
 }  // namespace
@@ -147,6 +84,12 @@ void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, clie
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
+void SdlPlatform::invalidate_whole_window() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  invalidate({0, 0, w, h});
+}
+
 void SdlPlatform::flush_paint() {
   if (window_ == nullptr || dirty_.empty() || events_ == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -205,9 +148,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
         events_->resized({e.window.data1, e.window.data2});
         invalidate({0, 0, e.window.data1, e.window.data2});
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        invalidate({0, 0, w, h});
+        invalidate_whole_window();
       }
       break;
     case SDL_MOUSEMOTION:
@@ -234,69 +175,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
     default:
       break;
   }
-}
-
-void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
-  const MessageBoxLayout layout = layout_message_box(text, style, fonts_);
-  const Image icon = stock_icon(style);
-  SDL_Window* box = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     layout.client.width, layout.client.height, SDL_WINDOW_HIDDEN);
-  if (box == nullptr) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
-    return;
-  }
-  if (window_ != nullptr) SDL_SetWindowModalFor(box, window_);
-  hide_border_icons(box);
-  SDL_ShowWindow(box);
-  SDL_RaiseWindow(box);
-  const Uint32 box_id = SDL_GetWindowID(box);
-  bool pressed = false, open = true, repaint = true;
-  SDL_Event e;
-  while (open) {
-    if (repaint) {
-      if (SDL_Surface* s = SDL_GetWindowSurface(box)) {
-        SurfaceCanvas canvas(s, fonts_, surfaces_);
-        paint_message_box(canvas, layout, icon, pressed, fonts_);
-        SDL_SetClipRect(s, nullptr);
-        SDL_UpdateWindowSurface(box);
-      }
-      repaint = false;
-    }
-    flush_paint();  // keep the main window drawn while the box is up
-    if (!SDL_WaitEvent(&e)) break;
-    const bool for_box =
-        (e.type == SDL_WINDOWEVENT && e.window.windowID == box_id) ||
-        ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.windowID == box_id) ||
-        ((e.type == SDL_KEYDOWN) && e.key.windowID == box_id);
-    if (e.type == AudioOutput::finished_event()) {
-      audio_.on_finished();
-    } else if (e.type == SDL_QUIT) {
-      open = false;
-      SDL_PushEvent(&e);  // the main loop still has to see it
-    } else if (for_box && e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) repaint = true;
-    } else if (for_box && e.type == SDL_KEYDOWN) {
-      const Key k = key_of(e.key).key;
-      if (k == Key::enter || k == Key::space || k == Key::escape) open = false;
-    } else if (for_box && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-      pressed = layout.ok_button.contains({e.button.x, e.button.y});
-      repaint = true;
-    } else if (for_box && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-      if (pressed && layout.ok_button.contains({e.button.x, e.button.y})) open = false;
-      pressed = false;
-      repaint = true;
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      invalidate({0, 0, w, h});
-    }
-    // Anything else, input for the main window above all, is dropped.
-  }
-  SDL_DestroyWindow(box);
-  SDL_PumpEvents();
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // input that arrived meanwhile is not replayed
 }
 
 TimeOfDay SdlPlatform::utc_time_of_day() {

@@ -2,24 +2,39 @@
 // events, sound), SDL2_ttf + fontconfig (text) and a few X11 window-manager
 // hints SDL has no call for (Motif decorations, class hint, icon name).
 //
+// One file per service, under the same stems in every backend:
+//   sdl_platform      the window, the event loop, clock, screen, program path
+//   sdl_canvas        drawing onto the window surface
+//   sdl_fonts         faces and text measurement
+//   sdl_audio         sound output and beep
+//   sdl_input         mouse and keyboard events
+//   sdl_message_box   the modal message box
+// and a helper only this backend needs: x11_hints (window-manager hints, the
+// screen density).
+//
 // Implemented: one top-level window with fixed or sizeable border, software
 // drawing onto the window surface with dirty-rectangle updates, a blocking
 // event loop (no polling: an idle program sleeps in SDL_WaitEvent), mouse and
-// keyboard input, a modal message box drawn by the runtime, sound output and
-// beep, UTC time of day, screen size and density (Xft.dpi).
+// keyboard input, a modal message box drawn by the runtime's classic look,
+// sound output and beep, UTC time of day, screen size and density (Xft.dpi).
 // Left out: minimised / maximised start requests (X11 has no such request),
-// native scroll bars (the runtime draws its own).
+// native scroll bars (the runtime draws its own), a hidden application window
+// owning the taskbar entry (the window itself carries the application's name).
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
 
-#include "forms/dirty_region.h"
+#include "forms/classic/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"
+
+namespace forms {
+struct MessageBoxLayout;
+}
 
 namespace forms::sdl {
 
@@ -57,6 +72,9 @@ class SdlPlatform final : public Platform {
 
  private:
   void handle(const SDL_Event& e);
+  void invalidate_whole_window();
+  // sdl_message_box.cpp
+  void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
   SDL_Window* window_ = nullptr;
   WindowEvents* events_ = nullptr;

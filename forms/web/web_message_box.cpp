@@ -1,7 +1,7 @@
 // The modal <dialog> standing for the desktop's message box.
 #include "forms/web/web_message_box.h"
 
-#include "forms/message_box.h"
+#include "forms/classic/message_box.h"
 
 extern "C" {
 void forms_web_message_box(const char* text, int text_length, const char* title, int title_length,

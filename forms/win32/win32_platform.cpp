@@ -1,4 +1,4 @@
-// The Win32 backend's windows, message loop and platform services.
+// The Win32 backend's windows, message loop, clock, screen and program path.
 #include "forms/win32/win32_platform.h"
 
 #include <algorithm>
@@ -166,11 +166,6 @@ void Win32Platform::invalidate(Rect r) {
   if (window_ == nullptr || r.empty()) return;
   const RECT rect{r.x, r.y, r.right(), r.bottom()};
   InvalidateRect(window_, &rect, FALSE);
-}
-
-void Win32Platform::message_box(std::string_view text, std::string_view title, int style) {
-  HWND owner = window_ != nullptr && IsWindowVisible(window_) ? window_ : app_window_;
-  MessageBoxW(owner, widen(text).c_str(), widen(title).c_str(), static_cast<UINT>(style));
 }
 
 TimeOfDay Win32Platform::utc_time_of_day() {

@@ -1,6 +1,16 @@
 // Win32Platform: the Windows backend. Implements Platform with plain Win32 and
 // GDI, no toolkit.
 //
+// One file per service, under the same stems in every backend:
+//   win32_platform      the windows, the message loop, clock, screen, program path
+//   win32_canvas        GDI drawing into the back buffer
+//   win32_fonts         fonts (CreateFontW) and text measurement
+//   win32_audio         waveOut sound output (beep is MessageBeep)
+//   win32_input         mouse and keyboard messages
+//   win32_message_box   the modal message box
+// and helpers only this backend needs: win32_app_window (the hidden window
+// owning the taskbar entry), win32_strings (UTF-8 / UTF-16).
+//
 // Implemented: one top-level window per program, fixed single border (caption,
 // window menu, minimise box; client size by AdjustWindowRectEx) or sizeable
 // border with or without border icons (outer size as given); an optional

@@ -17,8 +17,8 @@
 #include "cowsounds/ole_streams.h"
 #include "cowsounds/picture_block.h"
 #include "cowsounds/wave.h"
-#include "forms/dib.h"
-#include "forms/ico.h"
+#include "forms/decoders/dib.h"
+#include "forms/decoders/ico.h"
 
 namespace fuzz_readers {
 

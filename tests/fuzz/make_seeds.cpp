@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "unit/cfb_builder.h"
-#include "unit/media_builders.h"
+#include "tests/support/cfb_builder.h"
+#include "tests/support/media_builders.h"
 
 namespace {
 

@@ -1,0 +1,242 @@
+// Reading a form's description, its keyboard, scroll bars and control moves.
+#include "forms/application/form.h"
+
+#include <algorithm>
+
+#include "forms/application/button_keys.h"
+#include "forms/application/button_kind.h"
+#include "forms/application/centring.h"
+#include "forms/application/density.h"
+#include "forms/application/scroll_bar_look.h"
+#include "forms/classic/button_look.h"
+#include "forms/decoders/dib.h"
+
+namespace forms {
+
+Form::~Form() = default;
+
+Status Form::read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs) {
+  platform_ = &platform;
+  BuildContext context;
+  context.text = &platform;
+  context.read_picture = [](std::span<const std::uint8_t> bmp) { return decode_bmp(bmp); };  // opaque
+  auto built = build_window(description, context);
+  if (!built) return Status::failure(built.error());
+  window_ = std::move(built).value();
+  if (window_->client == Size{}) window_->client = client_for_outer(window_->outer, window_->settings.border);
+  host_ = std::make_unique<FormHost>(platform, *window_);
+  if (Status s = fill_members(); !s.ok()) return s;
+  if (Status s = bind_from_description(*window_, methods()); !s.ok()) return s;
+  attach_buttons(glyphs);
+  centre_on_show_ = window_->settings.placement == Placement::centred;
+  update_scroll_bars();
+  return Status::success();
+}
+
+Status Form::fill_members() {
+  for (const FormMember& m : members()) {
+    Control* c = window_->find(m.name);
+    if (c == nullptr) return Status::failure("the window description has no control " + std::string(m.name));
+    *m.slot = c;
+  }
+  return Status::success();
+}
+
+void Form::attach_buttons(const ButtonGlyphs& glyphs) {
+  for (auto& owned : window_->controls) {
+    Control* c = owned.get();
+    if (c->kind != ControlKind::bitmap_button) continue;
+    if (auto g = glyphs.find(c->button_kind); g != glyphs.end()) c->glyph = g->second.normal;
+    const int result = roles_of(c->button_kind).modal_result;
+    c->on_click = [this, result, handler = c->on_click](Control* sender, const MouseArgs& args) {
+      if (result != mr_none) modal_result = result;
+      return handler ? handler(sender, args) : Status::success();
+    };
+  }
+}
+
+Status Form::open(std::string_view application_title, const Image* application_icon) {
+  WindowStyle style = window_style(*window_);
+  style.application_title = std::string(application_title);
+  style.application_icon = application_icon;
+  if (Status s = platform_->open_window(style, *this); !s.ok()) return s;
+  const WindowSettings& ws = window_->settings;
+  if (ws.left != 0 || ws.top != 0) platform_->move_window({to_pixels(ws.units, ws.left), to_pixels(ws.units, ws.top)});
+  if (window_->settings.density_scaled) apply_density_scaling(*window_, platform_->screen_dpi(), *platform_);
+  update_scroll_bars();
+  return Status::success();
+}
+
+void Form::show() {
+  if (centre_on_show_) {
+    const Size outer = window_->outer.width > 0 ? window_->outer : window_->client;
+    platform_->move_window(centred_position(platform_->screen_size(), outer));
+    centre_on_show_ = false;
+  }
+  if (window_->focus == nullptr) {
+    const auto order = tab_order();
+    if (!order.empty()) window_->focus = order.front();
+  }
+  platform_->show_window();
+}
+
+std::vector<Control*> Form::tab_order() const {
+  std::vector<Control*> order;
+  for (const auto& c : window_->controls)
+    if (c->kind == ControlKind::bitmap_button && c->tab_index >= 0 && !c->hidden) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
+  return order;
+}
+
+void Form::set_left(Control& c, int left) { move_to(c, {left, c.bounds.y}); }
+void Form::set_top(Control& c, int top) { move_to(c, {c.bounds.x, top}); }
+
+void Form::move_to(Control& c, Point to) {
+  if (c.bounds.x == to.x && c.bounds.y == to.y) return;
+  const Rect before = window_->client_rect(c);
+  if (std::none_of(moved_.begin(), moved_.end(), [&](const auto& m) { return m.first == &c; }))
+    moved_.emplace_back(&c, before);
+  c.bounds.x = to.x;
+  c.bounds.y = to.y;
+  if (on_control_moved) on_control_moved(c, before, window_->client_rect(c));
+}
+
+void Form::set_focus(Control* c) {
+  if (window_->focus == c) return;
+  if (window_->focus != nullptr) host_->invalidate(*window_->focus);
+  window_->focus = c;
+  if (c != nullptr) host_->invalidate(*c);
+}
+
+void Form::click_button(Control& button) { host_->dispatch(button.on_click, &button, MouseArgs{}); }
+
+void Form::finish_event() {
+  for (const auto& [c, before] : moved_) {
+    const Rect after = window_->client_rect(*c);
+    if (after == before) continue;
+    platform_->invalidate(before);
+    platform_->invalidate(after);
+  }
+  moved_.clear();
+  update_scroll_bars();
+}
+
+namespace {
+
+bool same_bar(const ScrollBar& a, const ScrollBar& b) {
+  return a.shown == b.shown && (!a.shown || (a.bar == b.bar && a.range == b.range && a.position == b.position));
+}
+
+}  // namespace
+
+void Form::update_scroll_bars() { update_scroll_bars(window_->scroll); }
+
+void Form::update_scroll_bars(Point wanted) {
+  const ScrollLayout next = layout_scroll_bars(window_->client, content_extent(*window_), wanted);
+  const Point scroll{next.horizontal.shown ? next.horizontal.position : 0,
+                     next.vertical.shown ? next.vertical.position : 0};
+  const bool contents_moved = !(scroll == window_->scroll) || !(next.view == scroll_.view);
+  const bool bars_changed =
+      !same_bar(next.horizontal, scroll_.horizontal) || !same_bar(next.vertical, scroll_.vertical);
+  const ScrollLayout before = scroll_;
+  scroll_ = next;
+  window_->scroll = scroll;
+  if (contents_moved) {
+    platform_->invalidate({0, 0, window_->client.width, window_->client.height});
+  } else if (bars_changed) {
+    for (const ScrollLayout* l : {&before, static_cast<const ScrollLayout*>(&scroll_)})
+      for (const ScrollBar* b : {&l->horizontal, &l->vertical})
+        if (b->shown) platform_->invalidate(b->bar);
+  }
+}
+
+void Form::scroll_to(Point position) { update_scroll_bars(position); }
+
+const ScrollBar* Form::dragged_bar() const {
+  return drag_ == Drag::horizontal ? &scroll_.horizontal : drag_ == Drag::vertical ? &scroll_.vertical : nullptr;
+}
+
+bool Form::handle_scroll_down(Point p) {
+  for (const ScrollBar* b : {&scroll_.horizontal, &scroll_.vertical}) {
+    const ScrollPart part = scroll_part_at(*b, p);
+    if (part == ScrollPart::none) continue;
+    if (part == ScrollPart::thumb) {
+      const Rect thumb = thumb_rect(*b);
+      drag_ = b->vertical ? Drag::vertical : Drag::horizontal;
+      drag_offset_ = b->vertical ? p.y - thumb.y : p.x - thumb.x;
+      return true;
+    }
+    const int position = scroll_position_after(*b, part);
+    scroll_to(b->vertical ? Point{window_->scroll.x, position} : Point{position, window_->scroll.y});
+    return true;
+  }
+  const bool on_bar = (scroll_.horizontal.shown && scroll_.horizontal.bar.contains(p)) ||
+                      (scroll_.vertical.shown && scroll_.vertical.bar.contains(p)) || scroll_.corner.contains(p);
+  return on_bar;
+}
+
+void Form::paint(Canvas& canvas, Rect dirty) {
+  host_->paint(canvas, dirty);
+  paint_scroll_bars(canvas, scroll_, dirty);
+}
+
+void Form::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
+  if (const ScrollBar* b = dragged_bar()) {
+    const int start = (b->vertical ? p.y - b->bar.y : p.x - b->bar.x) - drag_offset_;
+    const int position = scroll_position_for_thumb(*b, start);
+    scroll_to(b->vertical ? Point{window_->scroll.x, position} : Point{position, window_->scroll.y});
+    return;
+  }
+  if (p.x >= scroll_.view.width || p.y >= scroll_.view.height) return;  // over the bars
+  host_->mouse_move(p, buttons, modifiers);
+  finish_event();
+}
+
+void Form::mouse_down(Point p, MouseButton button, unsigned modifiers) {
+  if (button == left_button && handle_scroll_down(p)) return;
+  if (button == left_button) {
+    Control* hit = window_->control_at(p);
+    if (hit != nullptr && hit->kind == ControlKind::bitmap_button && hit->tab_index >= 0) set_focus(hit);
+  }
+  host_->mouse_down(p, button, modifiers);
+  finish_event();
+}
+
+void Form::mouse_up(Point p, MouseButton button, unsigned modifiers) {
+  if (button == left_button && drag_ != Drag::none) {
+    drag_ = Drag::none;
+    return;
+  }
+  host_->mouse_up(p, button, modifiers);
+  finish_event();
+}
+
+void Form::key_down(const KeyEvent& key) {
+  if (host_->ended()) return;
+  const std::vector<Control*> order = tab_order();
+  std::vector<KeyButton> buttons;
+  int focused = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const ButtonRoles roles = roles_of(order[i]->button_kind);
+    buttons.push_back({accelerator_of(order[i]->caption), roles.is_default, roles.is_cancel});
+    if (order[i] == window_->focus) focused = static_cast<int>(i);
+  }
+  const KeyOutcome outcome = decide_button_key(key, buttons, focused);
+  if (outcome.kind == KeyOutcome::click) click_button(*order[static_cast<std::size_t>(outcome.button)]);
+  if (outcome.kind == KeyOutcome::focus) set_focus(order[static_cast<std::size_t>(outcome.button)]);
+  host_->key_down(key);
+  finish_event();
+}
+
+void Form::key_up(const KeyEvent& key) { host_->key_up(key); }
+
+void Form::resized(Size client) {
+  host_->resized(client);
+  update_scroll_bars();
+  platform_->invalidate({0, 0, client.width, client.height});
+}
+
+void Form::close_requested() { host_->close_requested(); }
+
+}  // namespace forms

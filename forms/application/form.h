@@ -1,0 +1,97 @@
+// Form: a top-level window made from a stored window description, the base of
+// a program's window class. The class declares Control* members and handler
+// methods and lists both by name; reading the description fills the members
+// and binds the handlers the description names. On top of FormHost's mouse
+// routing a form keeps the keyboard focus and the button keys, records button
+// results, shows automatic scroll bars, scales for density, centres itself on
+// first show, and repaints a moved control's old and new rectangles only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "forms/application/glyph.h"
+#include "forms/application/scroll_bars.h"
+#include "forms/host/form_host.h"
+#include "forms/model/window.h"
+#include "forms/platform.h"
+
+namespace forms {
+
+struct FormMember {
+  std::string_view name;
+  Control** slot;
+};
+using FormMembers = std::vector<FormMember>;
+
+class Form : public WindowEvents {
+ public:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  ~Form() override;
+
+  // Builds the window, fills the members, binds the handlers, gives buttons
+  // their glyphs and roles. Fails on a member or handler the description lacks.
+  Status read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs);
+  // Creates the native window, hidden, and scales for the screen's density.
+  Status open(std::string_view application_title, const Image* application_icon);
+  // Centres the window on its first showing, gives the focus to the first
+  // control in tab order if none has it, and shows the window.
+  void show();
+
+  Window& window() { return *window_; }
+  FormHost& host() { return *host_; }
+  Platform& platform() { return *platform_; }
+  const ScrollLayout& scroll_layout() const { return scroll_; }
+
+  // Move a control at once. The rectangle it left and the one it took are
+  // repainted when the event being handled is done.
+  void set_left(Control& c, int left);
+  void set_top(Control& c, int top);
+  void set_focus(Control* c);
+  // Records the button's result, then runs its click handler.
+  void click_button(Control& button);
+
+  int modal_result = 0;  // the result of the last button clicked
+  // Told of every move, with the rectangles before and after (client pixels).
+  std::function<void(const Control&, Rect before, Rect after)> on_control_moved;
+
+  void paint(Canvas& canvas, Rect dirty) override;
+  void mouse_move(Point p, unsigned buttons, unsigned modifiers) override;
+  void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
+  void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
+  void key_down(const KeyEvent& key) override;
+  void key_up(const KeyEvent& key) override;
+  void resized(Size client) override;
+  void close_requested() override;
+
+ protected:
+  virtual FormMembers members() = 0;
+  virtual HandlerTable methods() = 0;
+
+ private:
+  Status fill_members();
+  void attach_buttons(const ButtonGlyphs& glyphs);
+  std::vector<Control*> tab_order() const;
+  void move_to(Control& c, Point to);
+  void finish_event();  // repaints what moved, updates the scroll bars
+  void update_scroll_bars();
+  void update_scroll_bars(Point wanted);  // scrolls toward `wanted` as far as the bars allow
+  bool handle_scroll_down(Point p);
+  void scroll_to(Point position);
+
+  Platform* platform_ = nullptr;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<FormHost> host_;
+  ScrollLayout scroll_;
+  std::vector<std::pair<Control*, Rect>> moved_;  // control, rectangle before this event
+  bool centre_on_show_ = false;
+  const ScrollBar* dragged_bar() const;
+  enum class Drag { none, horizontal, vertical } drag_ = Drag::none;  // thumb being dragged
+  int drag_offset_ = 0;                                               // pointer offset into the thumb
+};
+
+}  // namespace forms

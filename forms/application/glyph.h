@@ -1,0 +1,36 @@
+// Button glyphs: a bitmap strip holding the normal image and its greyed twin
+// side by side, each half drawn with its bottom-left pixel's colour transparent.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "forms/image.h"
+#include "forms/result.h"
+
+namespace forms {
+
+struct ButtonGlyph {
+  Image normal;
+  Image greyed;
+};
+
+// Splits a strip of `count` equal images (1 or 2) and makes each one's
+// bottom-left colour transparent.
+Result<ButtonGlyph> glyph_from_strip(const Image& strip, int count);
+
+// Decodes a BMP file holding such a strip (normal | greyed).
+Result<ButtonGlyph> read_glyph_bmp(std::span<const std::uint8_t> bmp);
+
+}  // namespace forms
+
+#include <map>
+
+#include "forms/model/description.h"
+
+namespace forms {
+
+// The glyph each button kind shows.
+using ButtonGlyphs = std::map<ButtonKind, ButtonGlyph>;
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+// How a push button with an optional glyph looks: raised edges, the default
+// frame, the focus mark, the pressed look and an underlined accelerator.
+#pragma once
+
+#include <string_view>
+
+#include "forms/model/window.h"
+#include "forms/platform.h"
+
+namespace forms {
+
+struct ButtonState {
+  bool is_default = false;  // Enter would press it: heavier black frame
+  bool focused = false;     // dotted focus mark round the caption
+  bool pressed = false;     // sunken while held
+};
+
+void paint_button(Canvas& canvas, const Control& button, Rect r, ButtonState state, TextMetrics& metrics);
+
+// "&Sim" -> "Sim" with the index of the letter after "&" (npos when none).
+struct Mnemonic {
+  std::string text;
+  std::size_t underline = std::string::npos;
+};
+Mnemonic parse_mnemonic(std::string_view caption);
+
+// The accelerator letter in upper case, or 0.
+char accelerator_of(std::string_view caption);
+
+}  // namespace forms

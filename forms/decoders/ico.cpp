@@ -1,0 +1,67 @@
+// ICO decoding: directory checks, then each entry's image from its own bitmap header.
+#include "forms/decoders/ico.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "forms/decoders/dib.h"
+#include "forms/decoders/le_bytes.h"
+
+namespace forms {
+namespace {
+
+constexpr std::size_t kDirectorySize = 6;
+constexpr std::size_t kEntrySize = 16;
+
+bool is_png(std::span<const std::uint8_t> image) {
+  return image.size() >= 4 && image[0] == 0x89 && image[1] == 'P' && image[2] == 'N' && image[3] == 'G';
+}
+
+Result<Image> decode_entry(std::span<const std::uint8_t> file, std::size_t entry_at) {
+  const std::uint32_t length = le32(file, entry_at + 8);
+  const std::uint32_t offset = le32(file, entry_at + 12);
+  if (!fits(file.size(), offset, length)) {
+    return fail(std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+                " run past the end of the file");
+  }
+  const auto image = file.subspan(offset, length);
+  if (is_png(image)) return fail("PNG images are not supported");
+  return decode_dib(image, DibKind::icon);
+}
+
+}  // namespace
+
+Result<Icon> decode_ico(std::span<const std::uint8_t> file) {
+  if (file.size() < kDirectorySize) return fail("icon directory is cut short");
+  if (le16(file, 0) != 0) return fail("icon directory's reserved field is not 0");
+  const auto type = le16(file, 2);
+  if (type != 1) return fail("icon directory has type " + std::to_string(type) + ", not 1 (icon)");
+  const std::size_t count = le16(file, 4);
+  if (count == 0) return fail("icon directory lists no images");
+  if (!fits(file.size(), kDirectorySize, count * kEntrySize)) {
+    return fail("icon directory of " + std::to_string(count) + " entries is cut short");
+  }
+  Icon icon;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto image = decode_entry(file, kDirectorySize + i * kEntrySize);
+    if (!image) return fail("icon image " + std::to_string(i + 1) + ": " + image.error());
+    icon.images.push_back(std::move(image).value());
+  }
+  return icon;
+}
+
+const Image* nearest_image(const Icon& icon, int size) {
+  const Image* best = nullptr;
+  for (const Image& image : icon.images) {
+    if (best == nullptr) {
+      best = &image;
+      continue;
+    }
+    const int distance = std::abs(image.width - size);
+    const int best_distance = std::abs(best->width - size);
+    if (distance < best_distance || (distance == best_distance && image.width > best->width)) best = &image;
+  }
+  return best;
+}
+
+}  // namespace forms

@@ -1,0 +1,105 @@
+// The SDL backend's message box: a second SDL window, modal for the main one,
+// laid out and painted by the classic look (SDL's own box has no icon). While
+// it is open the main window is kept drawn and its input is dropped.
+#include <cstdio>
+
+#include "forms/classic/message_box.h"
+#include "forms/sdl/sdl_input.h"
+#include "forms/sdl/sdl_platform.h"
+#include "forms/sdl/x11_hints.h"
+
+namespace forms::sdl {
+
+namespace {
+
+struct BoxState {
+  MessageBoxLayout layout;
+  Image icon;
+  Uint32 id = 0;
+  bool pressed = false;  // the OK button held down
+  bool open = true;
+  bool repaint = true;
+};
+
+bool is_for_box(const SDL_Event& e, Uint32 box_id) {
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      return e.window.windowID == box_id;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return e.button.windowID == box_id;
+    case SDL_KEYDOWN:
+      return e.key.windowID == box_id;
+    default:
+      return false;
+  }
+}
+
+// Window, key and mouse events for the box itself.
+void handle_box_event(BoxState& box, const SDL_Event& e) {
+  if (e.type == SDL_WINDOWEVENT) {
+    if (e.window.event == SDL_WINDOWEVENT_CLOSE) box.open = false;
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) box.repaint = true;
+  } else if (e.type == SDL_KEYDOWN) {
+    const Key k = key_of(e.key).key;
+    if (k == Key::enter || k == Key::space || k == Key::escape) box.open = false;
+  } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+    box.pressed = box.layout.ok_button.contains({e.button.x, e.button.y});
+    box.repaint = true;
+  } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+    if (box.pressed && box.layout.ok_button.contains({e.button.x, e.button.y})) box.open = false;
+    box.pressed = false;
+    box.repaint = true;
+  }
+}
+
+}  // namespace
+
+void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon,
+                                           bool ok_pressed) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  if (s == nullptr) return;
+  SurfaceCanvas canvas(s, fonts_, surfaces_);
+  paint_message_box(canvas, layout, icon, ok_pressed, fonts_);
+  SDL_SetClipRect(s, nullptr);
+  SDL_UpdateWindowSurface(window);
+}
+
+void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
+  BoxState box{layout_message_box(text, style, fonts_), stock_icon(style)};
+  SDL_Window* window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        box.layout.client.width, box.layout.client.height, SDL_WINDOW_HIDDEN);
+  if (window == nullptr) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+                 text.data());
+    return;
+  }
+  if (window_ != nullptr) SDL_SetWindowModalFor(window, window_);
+  hide_border_icons(window);
+  SDL_ShowWindow(window);
+  SDL_RaiseWindow(window);
+  box.id = SDL_GetWindowID(window);
+  SDL_Event e;
+  while (box.open) {
+    if (box.repaint) paint_message_box_window(window, box.layout, box.icon, box.pressed);
+    box.repaint = false;
+    flush_paint();  // keep the main window drawn while the box is up
+    if (!SDL_WaitEvent(&e)) break;
+    if (e.type == AudioOutput::finished_event()) {
+      audio_.on_finished();
+    } else if (e.type == SDL_QUIT) {
+      box.open = false;
+      SDL_PushEvent(&e);  // the main loop still has to see it
+    } else if (is_for_box(e, box.id)) {
+      handle_box_event(box, e);
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      invalidate_whole_window();
+    }
+    // Anything else, input for the main window above all, is dropped.
+  }
+  SDL_DestroyWindow(window);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // input that arrived meanwhile is not replayed
+}
+
+}  // namespace forms::sdl
