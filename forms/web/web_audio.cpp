@@ -3,6 +3,7 @@
 
 #include <string>
 
+// The page side, in web_audio.js.
 extern "C" {
 void forms_web_audio_listen();
 int forms_web_audio_ready(int create);

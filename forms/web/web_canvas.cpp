@@ -3,6 +3,7 @@
 
 #include <string>
 
+// The page side, in web_canvas.js.
 extern "C" {
 void forms_web_begin_paint();
 void forms_web_end_paint();

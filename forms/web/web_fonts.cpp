@@ -1,6 +1,7 @@
 // Measuring text with the canvas.
 #include "forms/web/web_fonts.h"
 
+// The page side, in web_fonts.js.
 extern "C" {
 void forms_web_measure(const char* css_font, const char* text, int length, int* out);
 }

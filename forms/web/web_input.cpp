@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+// The page side, in web_input.js.
 extern "C" {
 void forms_web_listen();
 void forms_web_unlisten();

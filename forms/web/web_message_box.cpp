@@ -3,6 +3,7 @@
 
 #include "forms/classic/message_box.h"
 
+// The page side, in web_message_box.js.
 extern "C" {
 void forms_web_message_box(const char* text, int text_length, const char* title, int title_length,
                            const std::uint32_t* icon, int icon_width, int icon_height);

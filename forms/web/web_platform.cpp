@@ -4,6 +4,7 @@
 
 #include "forms/web/web_message_box.h"
 
+// The page side, in web_platform.js.
 extern "C" {
 int forms_web_start();
 int forms_web_open_window(const char* title, int width, int height);
