@@ -3,14 +3,20 @@
 
 // The page side, in web_fonts.js.
 extern "C" {
-void forms_web_measure(const char* css_font, const char* text, int length, int* out);
+int forms_web_measure(const char* css_font, const char* text, int length);
 }
 
 namespace forms::web {
 
 namespace {
 
-int ceil_64(int v) { return (v + 63) / 64; }
+// Liberation Sans, regular and bold alike: ascender and descender of its
+// horizontal header, in font units of its em.
+constexpr int kAscender = 1854;
+constexpr int kDescender = 434;
+constexpr int kUnitsPerEm = 2048;
+
+int ceil_div(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
@@ -27,11 +33,12 @@ const std::string& FontMetrics::css_font(const Font& font) {
 const FontMetrics::Vertical& FontMetrics::vertical(const Font& font) {
   const Key key = key_of(font);
   if (auto it = vertical_.find(key); it != vertical_.end()) return it->second;
-  int m[3] = {};
-  forms_web_measure(css_font(font).c_str(), "0", 1, m);
   // Whole pixels rounded up, the ascent and the line each on its own, as
-  // FreeType-based text measures on the desktop.
-  return vertical_[key] = Vertical{ceil_64(m[1]), ceil_64(m[1] + m[2])};
+  // FreeType measures the face on the desktop. (The canvas reports them
+  // rounded each to the nearest pixel, which loses a line at some sizes.)
+  const int px = font.pixel_size();
+  return vertical_[key] =
+             Vertical{ceil_div(kAscender * px, kUnitsPerEm), ceil_div((kAscender + kDescender) * px, kUnitsPerEm)};
 }
 
 Size FontMetrics::text_size(const Font& font, std::string_view text) {
@@ -39,9 +46,7 @@ Size FontMetrics::text_size(const Font& font, std::string_view text) {
   if (text.empty()) return {0, height};
   auto key = std::make_pair(key_of(font), std::string(text));
   if (auto it = widths_.find(key); it != widths_.end()) return {it->second, height};
-  int m[3] = {};
-  forms_web_measure(css_font(font).c_str(), text.data(), static_cast<int>(text.size()), m);
-  const int width = m[0];
+  const int width = forms_web_measure(css_font(font).c_str(), text.data(), static_cast<int>(text.size()));
   widths_.emplace(std::move(key), width);
   return {width, height};
 }

@@ -1,7 +1,8 @@
 // Text for the browser backend: every desktop face is drawn in Liberation
 // Sans, served with the page, so text measures as in the Linux build.
-// Measurements come from the canvas, laid out as hinted desktop text is
-// (whole-pixel advances and kerning), and are cached per font and text.
+// Widths come from the canvas, laid out as hinted desktop text is
+// (whole-pixel advances and kerning); ascent and line height from the face's
+// own header. Both are cached.
 #pragma once
 
 #include <map>

@@ -1,10 +1,9 @@
 // The page side of web_fonts.cpp: measuring text with the canvas.
 mergeInto(LibraryManager.library, {
-  // out: the text's width in whole pixels, and the font's own ascent and
-  // descent in 1/64 px. The width is laid out as FreeType lays out hinted
+  // The text's width in whole pixels, laid out as FreeType lays out hinted
   // text on the desktop: each advance rounded to a whole pixel, then each
   // kerning pair's adjustment rounded on its own.
-  forms_web_measure: function (cssFont, text, length, out) {
+  forms_web_measure: function (cssFont, text, length) {
     const f = Module.forms;
     if (!f.measure) f.measure = { ctx: document.createElement('canvas').getContext('2d'), widths: new Map() };
     const m = f.measure;
@@ -26,9 +25,6 @@ mergeInto(LibraryManager.library, {
         total += Math.round(width(chars[i] + chars[i + 1]) - width(chars[i]) - width(chars[i + 1]));
       }
     }
-    const metrics = m.ctx.measureText('0');
-    HEAP32[out >> 2] = total;
-    HEAP32[(out >> 2) + 1] = Math.round(metrics.fontBoundingBoxAscent * 64);
-    HEAP32[(out >> 2) + 2] = Math.round(metrics.fontBoundingBoxDescent * 64);
+    return total;
   }
 });

@@ -56,6 +56,13 @@ test('the link gains its border over it and loses it on the bare surface only', 
   try {
     await page.mouse.move(...(await at(page, 450, 286)));
     assert.equal(await linkBorder(page), true);
+    // The border goes round the label's measured text: 38 × 13 for "Sobre..."
+    // in Liberation Sans 11 px, as the Linux build measures it.
+    const strip = await pixels(page, 428, 276, 45, 18);
+    const dark = (x, y) => strip.px(x, y).join() !== FACE.join();
+    const row = Array.from({ length: 45 }, (_, x) => dark(x, 4)).lastIndexOf(true) - 4 + 1;
+    const column = Array.from({ length: 18 }, (_, y) => dark(4, y)).lastIndexOf(true) - 4 + 1;
+    assert.deepEqual([row, column], [38, 13]);
     await page.mouse.move(...(await at(page, 100, 100)));  // a photograph: no change
     assert.equal(await linkBorder(page), true);
     await page.mouse.move(...(await at(page, 300, 290)));  // bare surface
