@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace media = quorvana::media;
+namespace media = cowsounds::media;
 
 void require(bool ok, const char* what) {
   if (ok) return;

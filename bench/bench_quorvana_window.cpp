@@ -115,12 +115,12 @@ class MeasuredHost final : public forms::FormHost {
 // One move event over "Sobre...": Label5_MouseMove sets the border, the
 // backend repaints what was invalidated onto the window surface.
 void BM_HoverMoveOverLink(benchmark::State& state) {
-  std::string error;
-  auto platform = forms::make_platform(error);
-  if (!platform) {
-    state.SkipWithError(error.c_str());
+  auto started = forms::make_platform();
+  if (!started) {
+    state.SkipWithError(started.error().c_str());
     return;
   }
+  const std::unique_ptr<forms::Platform> platform = std::move(started).value();
   auto& sdl = static_cast<forms::sdl::SdlPlatform&>(*platform);
   auto window = Builder(*platform).build();
   MeasuredHost host(*platform, *window);

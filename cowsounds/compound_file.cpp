@@ -26,38 +26,27 @@ constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
 std::string num(std::uint64_t value) { return std::to_string(value); }
 
-struct Chain {
-  std::vector<std::uint32_t> ids;
-  std::string problem;
-};
+using Chain = forms::Result<std::vector<std::uint32_t>>;
 
 // Follows `table` from `start` until the end-of-chain mark or until `wanted` ids are
 // collected. Ids must be below `valid` and never repeat.
 Chain follow_chain(const std::vector<std::uint32_t>& table, std::uint32_t start, std::size_t valid, std::size_t wanted,
                    const std::string& what) {
-  Chain chain;
+  std::vector<std::uint32_t> ids;
   std::vector<bool> seen(valid, false);
   std::uint32_t id = start;
-  while (chain.ids.size() < wanted) {
+  while (ids.size() < wanted) {
     if (id == kEndOfChain) {
-      if (wanted != kUnlimited) {
-        chain.problem = what + " chain ends after " + num(chain.ids.size()) + " of " + num(wanted) + " sectors";
-      }
-      return chain;
+      if (wanted == kUnlimited) return ids;
+      return forms::fail(what + " chain ends after " + num(ids.size()) + " of " + num(wanted) + " sectors");
     }
-    if (id >= valid) {
-      chain.problem = what + " chain points to sector " + num(id) + ", outside the file";
-      return chain;
-    }
-    if (seen[id]) {
-      chain.problem = what + " chain loops back to sector " + num(id);
-      return chain;
-    }
+    if (id >= valid) return forms::fail(what + " chain points to sector " + num(id) + ", outside the file");
+    if (seen[id]) return forms::fail(what + " chain loops back to sector " + num(id));
     seen[id] = true;
-    chain.ids.push_back(id);
+    ids.push_back(id);
     id = table[id];
   }
-  return chain;
+  return ids;
 }
 
 std::size_t sectors_for(std::uint64_t bytes, std::size_t sector_size) {
@@ -133,7 +122,7 @@ forms::Result<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> fil
   cf.mini_cutoff_ = le32(file, 56);
   for (auto step : {&CompoundFile::read_fat, &CompoundFile::read_directory, &CompoundFile::read_mini_stream,
                     &CompoundFile::list_root_children}) {
-    if (auto problem = (cf.*step)(); !problem.empty()) return forms::fail(problem);
+    if (const forms::Status s = (cf.*step)(); !s) return forms::fail(s.error());
   }
   return cf;
 }
@@ -163,23 +152,23 @@ forms::Result<std::vector<std::uint32_t>> CompoundFile::read_fat_sector_ids() co
   return ids;
 }
 
-std::string CompoundFile::read_fat() {
+forms::Status CompoundFile::read_fat() {
   auto ids = read_fat_sector_ids();
-  if (!ids) return ids.error();
+  if (!ids) return forms::fail(ids.error());
   fat_.reserve(ids->size() * (sector_size_ / 4));
   for (std::uint32_t id : *ids) {
-    if (id >= sector_count_) return "FAT sector " + num(id) + " lies outside the file";
+    if (id >= sector_count_) return forms::fail("FAT sector " + num(id) + " lies outside the file");
     const auto bytes = sector(id);
     for (std::size_t i = 0; i < sector_size_; i += 4) fat_.push_back(le32(bytes, i));
   }
   return {};
 }
 
-std::string CompoundFile::read_directory() {
+forms::Status CompoundFile::read_directory() {
   const std::size_t valid = std::min(sector_count_, fat_.size());
-  Chain chain = follow_chain(fat_, le32(file_, 48), valid, kUnlimited, "directory");
-  if (!chain.problem.empty()) return chain.problem;
-  for (std::uint32_t id : chain.ids) {
+  auto chain = follow_chain(fat_, le32(file_, 48), valid, kUnlimited, "directory");
+  if (!chain) return forms::fail(chain.error());
+  for (std::uint32_t id : chain.value()) {
     const auto bytes = sector(id);
     for (std::size_t at = 0; at < sector_size_; at += kEntrySize) {
       const auto raw = bytes.subspan(at, kEntrySize);
@@ -193,7 +182,7 @@ std::string CompoundFile::read_directory() {
       }
       const std::size_t name_bytes = le16(raw, 64);
       if (name_bytes > 64 || name_bytes % 2 != 0)
-        return "directory entry " + num(entries_.size()) + " has a bad name length";
+        return forms::fail("directory entry " + num(entries_.size()) + " has a bad name length");
       for (std::size_t i = 0; i + 2 < name_bytes; i += 2) append_utf8(entry.name, le16(raw, i));
       entry.left = le32(raw, 68);
       entry.right = le32(raw, 72);
@@ -206,30 +195,31 @@ std::string CompoundFile::read_directory() {
     }
   }
   if (entries_.empty() || entries_.front().type != DirectoryEntry::root)
-    return "directory does not start with the root entry";
+    return forms::fail("directory does not start with the root entry");
   return {};
 }
 
-std::string CompoundFile::read_mini_stream() {
+forms::Status CompoundFile::read_mini_stream() {
   const std::size_t valid = std::min(sector_count_, fat_.size());
   const std::uint32_t mini_fat_sectors = le32(file_, 64);
   if (mini_fat_sectors > valid)
-    return "compound file claims " + num(mini_fat_sectors) + " mini-FAT sectors, more than it has";
-  Chain chain = follow_chain(fat_, le32(file_, 60), valid, mini_fat_sectors, "mini-FAT");
-  if (!chain.problem.empty()) return chain.problem;
-  for (std::uint32_t id : chain.ids) {
+    return forms::fail("compound file claims " + num(mini_fat_sectors) + " mini-FAT sectors, more than it has");
+  auto chain = follow_chain(fat_, le32(file_, 60), valid, mini_fat_sectors, "mini-FAT");
+  if (!chain) return forms::fail(chain.error());
+  for (std::uint32_t id : chain.value()) {
     const auto bytes = sector(id);
     for (std::size_t i = 0; i < sector_size_; i += 4) mini_fat_.push_back(le32(bytes, i));
   }
   const DirectoryEntry& root = entries_.front();
-  if (root.size > file_.size()) return "mini stream of " + num(root.size) + " bytes is larger than the file";
+  if (root.size > file_.size())
+    return forms::fail("mini stream of " + num(root.size) + " bytes is larger than the file");
   chain = follow_chain(fat_, root.start, valid, sectors_for(root.size, sector_size_), "mini stream");
-  if (!chain.problem.empty()) return chain.problem;
-  mini_stream_sectors_ = std::move(chain.ids);
+  if (!chain) return forms::fail(chain.error());
+  mini_stream_sectors_ = std::move(chain.value());
   return {};
 }
 
-std::string CompoundFile::list_root_children() {
+forms::Status CompoundFile::list_root_children() {
   std::vector<bool> seen(entries_.size(), false);
   std::vector<std::uint32_t> stack;
   std::uint32_t at = entries_.front().child;
@@ -237,10 +227,11 @@ std::string CompoundFile::list_root_children() {
   // In-order walk of the root's red-black tree of children.
   while (at != kNoStream || !stack.empty()) {
     while (at != kNoStream) {
-      if (at >= entries_.size()) return "directory tree points to entry " + num(at) + ", past the directory";
-      if (seen[at]) return "directory tree loops back to entry " + num(at);
+      if (at >= entries_.size())
+        return forms::fail("directory tree points to entry " + num(at) + ", past the directory");
+      if (seen[at]) return forms::fail("directory tree loops back to entry " + num(at));
       if (entries_[at].type == DirectoryEntry::unused || entries_[at].type == DirectoryEntry::root) {
-        return "directory tree reaches entry " + num(at) + ", which is not a stream or storage";
+        return forms::fail("directory tree reaches entry " + num(at) + ", which is not a stream or storage");
       }
       seen[at] = true;
       stack.push_back(at);
@@ -282,10 +273,10 @@ forms::Result<std::vector<CompoundFile::Piece>> CompoundFile::pieces_of(const Di
     }
   };
   if (entry.size >= mini_cutoff_) {
-    Chain chain = follow_chain(fat_, entry.start, std::min(sector_count_, fat_.size()),
-                               sectors_for(entry.size, sector_size_), what);
-    if (!chain.problem.empty()) return forms::fail(chain.problem);
-    for (std::uint32_t id : chain.ids) {
+    auto chain = follow_chain(fat_, entry.start, std::min(sector_count_, fat_.size()),
+                              sectors_for(entry.size, sector_size_), what);
+    if (!chain) return forms::fail(chain.error());
+    for (std::uint32_t id : chain.value()) {
       const std::size_t length = std::min(left, sector_size_);
       add((std::size_t{id} + 1) * sector_size_, length);
       left -= length;
@@ -293,9 +284,9 @@ forms::Result<std::vector<CompoundFile::Piece>> CompoundFile::pieces_of(const Di
     return pieces;
   }
   const std::size_t valid = std::min(mini_fat_.size(), mini_stream_sectors_.size() * (sector_size_ / kMiniSectorSize));
-  Chain chain = follow_chain(mini_fat_, entry.start, valid, sectors_for(entry.size, kMiniSectorSize), what);
-  if (!chain.problem.empty()) return forms::fail(chain.problem);
-  for (std::uint32_t id : chain.ids) {
+  auto chain = follow_chain(mini_fat_, entry.start, valid, sectors_for(entry.size, kMiniSectorSize), what);
+  if (!chain) return forms::fail(chain.error());
+  for (std::uint32_t id : chain.value()) {
     const std::size_t offset = std::size_t{id} * kMiniSectorSize;
     const std::uint32_t big = mini_stream_sectors_[offset / sector_size_];
     const std::size_t length = std::min(left, kMiniSectorSize);

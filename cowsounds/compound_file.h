@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/result.h"
+#include "forms/status.h"
 
 namespace cowsounds {
 
@@ -72,11 +73,11 @@ class CompoundFile {
   };
 
   forms::Result<std::vector<std::uint32_t>> read_fat_sector_ids() const;
-  // Each step returns what is wrong with the file, or an empty string.
-  std::string read_fat();
-  std::string read_directory();
-  std::string read_mini_stream();
-  std::string list_root_children();
+  // Each step fails saying what is wrong with the file.
+  forms::Status read_fat();
+  forms::Status read_directory();
+  forms::Status read_mini_stream();
+  forms::Status list_root_children();
   forms::Result<std::vector<Piece>> pieces_of(const DirectoryEntry& entry) const;
   std::span<const std::uint8_t> sector(std::uint32_t id) const;
 

@@ -2,6 +2,11 @@
 // order, frames followed at once by their children. Lengths are twips.
 #include "cowsounds/form1.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
 #include "cowsounds/media.h"
 
 namespace cowsounds {
@@ -78,6 +83,19 @@ std::span<const std::uint8_t> stored_block(Stored stored) {
   return {};
 }
 
+// A row of kContent naming no control of kControls is a fault in this file:
+// it stops the program (and every test that builds Form1) with the name.
+void check_content_names() {
+  for (const Content& c : kContent) {
+    const auto named = [&c](const ControlRecord& r) { return r.name == c.name; };
+    if (std::none_of(std::begin(kControls), std::end(kControls), named)) {
+      std::fprintf(stderr, "Form1: contents for \"%.*s\", which is not a control\n", static_cast<int>(c.name.size()),
+                   c.name.data());
+      std::abort();
+    }
+  }
+}
+
 ControlRecord with_content(ControlRecord r) {
   for (const Content& c : kContent) {
     if (c.name != r.name) continue;
@@ -97,6 +115,7 @@ ControlRecord with_content(ControlRecord r) {
 
 const forms::WindowDescription& form1_description() {
   static const auto controls = [] {
+    check_content_names();
     std::vector<ControlRecord> v;
     for (const ControlRecord& r : kControls) v.push_back(with_content(r));
     return v;

@@ -20,17 +20,17 @@ Control* find_control(FormHost& host, std::string_view name) { return host.windo
 
 Status set_link_border(FormHost& host, forms::BorderStyle style) {
   Control* label5 = find_control(host, "Label5");
-  if (label5 == nullptr) return Status::failure("Label5 not found");
+  if (label5 == nullptr) return forms::fail("Label5 not found");
   return forms::set_label_border(host, *label5, style);
 }
 
 Status play(FormHost& host, std::string_view container) {
   Control* ole = find_control(host, container);
-  if (ole == nullptr) return Status::failure(std::string(container) + " not found");
+  if (ole == nullptr) return forms::fail(std::string(container) + " not found");
   const Status s = forms::run_default_action(host, *ole);
   if (s.ok()) return s;
-  return Status::failure("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(container) + ".\r(" + s.what() +
-                         ")");
+  return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(container) + ".\r(" + s.error() +
+                     ")");
 }
 
 }  // namespace

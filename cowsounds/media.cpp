@@ -6,7 +6,7 @@
 namespace cowsounds {
 
 const StoredMedia& stored_media() {
-  namespace m = quorvana::media;
+  namespace m = cowsounds::media;
   static const StoredMedia media{m::form1_icon_block, m::picture1_block, m::picture2_block, m::ole1_object_block,
                                  m::ole2_object_block};
   return media;

@@ -1,7 +1,8 @@
 // Decoding zembrilo's embedded media into application resources.
 #include "fakeerror/resources.h"
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "fakeerror/tform1.h"
 #include "forms/decoders/ico.h"
@@ -11,19 +12,22 @@ namespace fakeerror {
 
 namespace {
 
-void add_glyph(forms::ButtonGlyphs& glyphs, forms::ButtonKind kind, std::span<const std::uint8_t> bmp) {
+void add_glyph(forms::ApplicationResources& r, forms::ButtonKind kind, std::string_view name,
+               std::span<const std::uint8_t> bmp) {
   auto glyph = forms::read_glyph_bmp(bmp);
   if (glyph)
-    glyphs[kind] = std::move(glyph).value();
+    r.glyphs[kind] = std::move(glyph).value();
   else
-    std::fprintf(stderr, "zembrilo: %s\n", glyph.error().c_str());
+    r.media_errors.push_back(std::string(name) + ": " + glyph.error());
 }
 
-forms::Image main_icon() {
-  auto icon = forms::decode_ico(zembrilo::media::main_icon_ico);
-  if (!icon) return {};
-  const forms::Image* image = forms::nearest_image(icon.value(), 32);
-  return image ? *image : forms::Image{};
+void add_main_icon(forms::ApplicationResources& r) {
+  auto icon = forms::decode_ico(fakeerror::media::main_icon_ico);
+  if (!icon) {
+    r.media_errors.push_back("MAINICON: " + icon.error());
+    return;
+  }
+  if (const forms::Image* image = forms::nearest_image(icon.value(), 32)) r.icon = *image;
 }
 
 }  // namespace
@@ -32,9 +36,9 @@ forms::ApplicationResources zembrilo_resources() {
   static const forms::FormResource forms_stored[] = {{kTForm1Resource, &tform1_description()}};
   forms::ApplicationResources r;
   r.forms = forms_stored;
-  add_glyph(r.glyphs, forms::ButtonKind::yes, zembrilo::media::glyph_yes_bmp);
-  add_glyph(r.glyphs, forms::ButtonKind::no, zembrilo::media::glyph_no_bmp);
-  r.icon = main_icon();
+  add_glyph(r, forms::ButtonKind::yes, "btnSim glyph", fakeerror::media::glyph_yes_bmp);
+  add_glyph(r, forms::ButtonKind::no, "btnNao glyph", fakeerror::media::glyph_no_bmp);
+  add_main_icon(r);
   return r;
 }
 

@@ -22,8 +22,9 @@ const Font kButtonFont{"Arial", -16, 700};
 constexpr EventBinding kBtnSimEvents[] = {{"OnClick", "btnSimClick"}};
 constexpr EventBinding kBtnNaoEvents[] = {{"OnMouseMove", "btnNaoMouseMove"}};
 
+// Made on first use: the records point at fonts and media defined elsewhere.
 // clang-format off
-const ControlRecord* controls() {
+std::span<const ControlRecord> controls() {
   static const ControlRecord records[] = {
     {.name = "Label1", .number = 1, .kind = ControlKind::label, .left = 56, .top = 16, .width = 401, .height = 18,
      .caption = "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que ",
@@ -35,7 +36,7 @@ const ControlRecord* controls() {
      .caption = "p\xC3\xAAnis",
      .font = kSmallFont, .fit_to_text = true},
     {.name = "Image1", .number = 4, .kind = ControlKind::picture, .left = 0, .top = 16, .width = 49, .height = 57,
-     .picture = zembrilo::media::warning_sign_bmp},
+     .picture = fakeerror::media::warning_sign_bmp},
     {.name = "Label4", .number = 5, .kind = ControlKind::label, .left = 235, .top = 73, .width = 74, .height = 18,
      .caption = "pequeno ?",
      .fit_to_text = true},
@@ -49,8 +50,6 @@ const ControlRecord* controls() {
   return records;
 }
 // clang-format on
-
-constexpr std::size_t kControlCount = 7;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ const forms::WindowDescription& tform1_description() {
           .left = 200,
           .top = 108,
       },
-      {controls(), kControlCount},
+      controls(),
   };
   return description;
 }

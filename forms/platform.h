@@ -10,6 +10,7 @@
 #include "forms/font.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
+#include "forms/result.h"
 #include "forms/sound.h"
 #include "forms/status.h"
 
@@ -91,7 +92,6 @@ class Platform : public TextMetrics {
   virtual Status open_window(const WindowStyle& style, WindowEvents& events) = 0;
   virtual void show_window() = 0;
   virtual void move_window(Point outer_top_left) = 0;
-  virtual void set_client_size(Size client) = 0;
   // Runs the message loop until quit(); returns the exit code given to quit.
   virtual int run() = 0;
   virtual void quit(int exit_code) = 0;
@@ -111,8 +111,8 @@ class Platform : public TextMetrics {
   virtual std::string program_path() = 0;
 };
 
-// Made by the backend linked into the program. Null, with `error` set, when the
+// Made by the backend linked into the program; fails, saying why, when the
 // platform cannot start at all.
-std::unique_ptr<Platform> make_platform(std::string& error);
+Result<std::unique_ptr<Platform>> make_platform();
 
 }  // namespace forms

@@ -38,7 +38,7 @@ Status Application::adopt(std::unique_ptr<Form> form, std::string_view class_nam
   const WindowDescription* description = nullptr;
   for (const FormResource& r : resources_.forms)
     if (r.name == resource) description = r.description;
-  if (description == nullptr) return Status::failure("no window description is stored under " + resource);
+  if (description == nullptr) return fail("no window description is stored under " + resource);
   Form& f = *form;
   forms_.push_back(std::move(form));
   if (Status s = f.read_description(*description, platform_, resources_.glyphs); !s.ok()) return s;

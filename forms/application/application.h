@@ -29,6 +29,9 @@ struct ApplicationResources {
   std::span<const FormResource> forms;
   ButtonGlyphs glyphs;
   Image icon;  // the program icon: the application's, and every window's without one of its own
+  // Stored resources that could not be read, as "<resource>: <reason>"; the
+  // program reports them at start-up, with its windows' media_errors.
+  std::vector<std::string> media_errors;
 };
 
 class Application {

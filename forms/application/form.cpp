@@ -21,7 +21,7 @@ Status Form::read_description(const WindowDescription& description, Platform& pl
   context.text = &platform;
   context.read_picture = [](std::span<const std::uint8_t> bmp) { return decode_bmp(bmp); };  // opaque
   auto built = build_window(description, context);
-  if (!built) return Status::failure(built.error());
+  if (!built) return fail(built.error());
   window_ = std::move(built).value();
   if (window_->client == Size{}) window_->client = client_for_outer(window_->outer, window_->settings.border);
   host_ = std::make_unique<FormHost>(platform, *window_);
@@ -36,7 +36,7 @@ Status Form::read_description(const WindowDescription& description, Platform& pl
 Status Form::fill_members() {
   for (const FormMember& m : members()) {
     Control* c = window_->find(m.name);
-    if (c == nullptr) return Status::failure("the window description has no control " + std::string(m.name));
+    if (c == nullptr) return fail("the window description has no control " + std::string(m.name));
     *m.slot = c;
   }
   return Status::success();

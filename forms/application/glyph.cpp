@@ -31,7 +31,6 @@ Result<ButtonGlyph> glyph_from_strip(const Image& strip, int count) {
   const int w = strip.width / count;
   ButtonGlyph g;
   g.normal = cut_transparent(strip, 0, w);
-  g.greyed = count == 2 ? cut_transparent(strip, w, w) : g.normal;
   return g;
 }
 

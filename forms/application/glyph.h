@@ -1,5 +1,6 @@
 // Button glyphs: a bitmap strip holding the normal image and its greyed twin
-// side by side, each half drawn with its bottom-left pixel's colour transparent.
+// side by side, drawn with its bottom-left pixel's colour transparent. Buttons
+// are never disabled, so only the normal image is kept.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,9 @@ namespace forms {
 
 struct ButtonGlyph {
   Image normal;
-  Image greyed;
 };
 
-// Splits a strip of `count` equal images (1 or 2) and makes each one's
+// Takes the first of a strip of `count` equal images (1 or 2) and makes its
 // bottom-left colour transparent.
 Result<ButtonGlyph> glyph_from_strip(const Image& strip, int count);
 

@@ -34,7 +34,7 @@ void FormHost::dispatch(const EventHandler& handler, Control* sender, const Mous
 
 void FormHost::report_unhandled(const Status& failure) {
   ended_ = true;
-  platform_.message_box("Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + failure.what(), window_.title, mb_icon_error);
+  platform_.message_box("Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + failure.error(), window_.title, mb_icon_error);
   platform_.quit(1);
 }
 
@@ -76,16 +76,15 @@ void FormHost::close_requested() {
 }
 
 Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
-  if (label.kind != ControlKind::label) return Status::failure(std::string(label.name) + " is not a label");
+  if (label.kind != ControlKind::label) return fail(std::string(label.name) + " is not a label");
   label.border = style;
   host.invalidate(label);
   return Status::success();
 }
 
 Status run_default_action(FormHost& host, Control& container) {
-  if (container.kind != ControlKind::object_container)
-    return Status::failure(std::string(container.name) + " holds no object");
-  if (!container.object) return Status::failure(std::string(container.name) + ": " + container.object_error);
+  if (container.kind != ControlKind::object_container) return fail(std::string(container.name) + " holds no object");
+  if (!container.object) return fail(std::string(container.name) + ": " + container.object_error);
   return container.object->default_action(host.platform());
 }
 

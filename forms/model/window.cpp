@@ -58,7 +58,7 @@ Status check_unique(const WindowDescription& d) {
   for (std::size_t i = 0; i < d.controls.size(); ++i)
     for (std::size_t j = i + 1; j < d.controls.size(); ++j)
       if (d.controls[i].name == d.controls[j].name)
-        return Status::failure("two controls are named " + std::string(d.controls[i].name));
+        return fail("two controls are named " + std::string(d.controls[i].name));
   return Status::success();
 }
 
@@ -84,29 +84,32 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   return c;
 }
 
-void load_content(Control& c, const ControlRecord& r, const BuildContext& ctx) {
+void load_content(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
   if (!r.picture.empty() && ctx.read_picture) {
     auto image = ctx.read_picture(r.picture);
-    if (image) c.picture = std::move(image).value();
+    if (image)
+      c.picture = std::move(image).value();
+    else
+      media_errors.push_back(std::string(c.name) + ": " + image.error());
   }
   if (c.kind != ControlKind::object_container || c.object_data.empty()) return;
   const auto* servers = ctx.object_servers;
   const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
   if (servers == nullptr || server == servers->end()) {
     c.object_error = "no server is registered for the object class " + std::string(c.object_class);
-    return;
-  }
-  auto object = server->second(c.object_data);
-  if (object)
+  } else if (auto object = server->second(c.object_data); object) {
     c.object = std::move(object).value();
-  else
+    return;
+  } else {
     c.object_error = object.error();
+  }
+  media_errors.push_back(std::string(c.name) + ": " + c.object_error);
 }
 
 }  // namespace
 
 Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const BuildContext& ctx) {
-  if (auto s = check_unique(d); !s.ok()) return fail(s.what());
+  if (auto s = check_unique(d); !s.ok()) return fail(s.error());
   auto w = std::make_unique<Window>();
   const WindowSettings& ws = d.window;
   w->settings = ws;
@@ -118,7 +121,10 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
   w->outer = {to_pixels(ws.units, ws.outer_width), to_pixels(ws.units, ws.outer_height)};
   if (!ws.icon.empty() && ctx.read_icon) {
     auto icon = ctx.read_icon(ws.icon);
-    if (icon) w->icon = std::move(icon).value();
+    if (icon)
+      w->icon = std::move(icon).value();
+    else
+      w->media_errors.push_back(std::string(ws.name) + " icon: " + icon.error());
   }
   for (const ControlRecord& r : d.controls) {
     auto c = make_control(r, *w);
@@ -131,7 +137,7 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
       parent->children.push_back(c.get());
     }
     if (c->fit_to_text && ctx.text != nullptr) fit_label_to_text(*c, *ctx.text);
-    load_content(*c, r, ctx);
+    load_content(*c, r, ctx, w->media_errors);
     w->controls.push_back(std::move(c));
   }
   return w;
@@ -168,10 +174,9 @@ Status bind_from_description(Window& window, const HandlerTable& handlers) {
       const auto event = std::find_if(std::begin(kDescriptionEvents), std::end(kDescriptionEvents),
                                       [&](const auto& e) { return e.second == b.event; });
       if (event == std::end(kDescriptionEvents))
-        return Status::failure(std::string(c->name) + " binds an unknown event " + std::string(b.event));
+        return fail(std::string(c->name) + " binds an unknown event " + std::string(b.event));
       const auto h = handlers.find(b.handler);
-      if (h == handlers.end())
-        return Status::failure(std::string(c->name) + " names a missing handler " + std::string(b.handler));
+      if (h == handlers.end()) return fail(std::string(c->name) + " names a missing handler " + std::string(b.handler));
       *c->handler(event->first) = h->second;
     }
   return Status::success();

@@ -77,6 +77,10 @@ class Window {
   Control* focus = nullptr;                        // the control with the keyboard focus
   Control* pressed = nullptr;                      // a button held down under the pointer
   std::vector<std::unique_ptr<Control>> controls;  // creation order
+  // Stored media that could not be read when the window was built, each as
+  // "<control>: <reason>". The control stays empty (an object container keeps
+  // its reason in object_error too); the program reports them at start-up.
+  std::vector<std::string> media_errors;
   EventHandler on_click;
   EventHandler on_mouse_move;
 
@@ -92,6 +96,7 @@ class Window {
 struct BuildContext {
   TextMetrics* text = nullptr;  // measures fit-to-text labels; may be null for no measuring
   // Turn a stored picture or icon into an image; absent: the slot stays empty.
+  // A failure leaves the slot empty and is kept in Window::media_errors.
   std::function<Result<Image>(std::span<const std::uint8_t>)> read_picture;
   std::function<Result<Image>(std::span<const std::uint8_t>)> read_icon;
   const ObjectServers* object_servers = nullptr;

@@ -25,7 +25,7 @@ AudioOutput::~AudioOutput() {
 Status AudioOutput::open_device() {
   if (device_ != 0) return Status::success();
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    return Status::failure(std::string("no sound output: ") + SDL_GetError());
+    return fail(std::string("no sound output: ") + SDL_GetError());
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
@@ -35,14 +35,14 @@ Status AudioOutput::open_device() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return Status::failure(std::string("no sound device: ") + SDL_GetError());
+  if (device_ == 0) return fail(std::string("no sound device: ") + SDL_GetError());
   return Status::success();
 }
 
 Status AudioOutput::play(const PcmSound& sound) {
   if (sound.channels != 1 || sound.samples_per_second != kRate ||
       (sound.bits_per_sample != 8 && sound.bits_per_sample != 16))
-    return Status::failure("unsupported sound format");
+    return fail("unsupported sound format");
   if (Status s = open_device(); !s.ok()) return s;
   SDL_LockAudioDevice(device_);
   data_ = sound.data.data();

@@ -37,14 +37,14 @@ Status SdlPlatform::start() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
-    return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return Status::failure(std::string("cannot start the display: ") + SDL_GetError());
+    return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot start the display: ") + SDL_GetError());
   // Without a desktop SDL may fall back to a console or off-screen driver;
   // only take one of those when it was asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (driver != "x11" && driver != "wayland" && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     SDL_Quit();
-    return Status::failure("no display: SDL found only the " + driver + " video driver");
+    return fail("no display: SDL found only the " + driver + " video driver");
   }
   std::signal(SIGHUP, request_quit_on_signal);
   return Status::success();
@@ -56,7 +56,7 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   if (style.border == Border::sizeable) flags |= SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(style.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, style.client.width,
                              style.client.height, flags);
-  if (window_ == nullptr) return Status::failure(std::string("cannot open a window: ") + SDL_GetError());
+  if (window_ == nullptr) return fail(std::string("cannot open a window: ") + SDL_GetError());
   // A window without an icon of its own shows the application's.
   if (const Image* image = style.icon != nullptr ? style.icon : style.application_icon) {
     if (SDL_Surface* icon = surface_from_image(*image)) {
@@ -79,8 +79,6 @@ void SdlPlatform::move_window(Point p) {
   // SDL places the client area; the window manager adds its frame around it.
   SDL_SetWindowPosition(window_, p.x, p.y);
 }
-
-void SdlPlatform::set_client_size(Size client) { SDL_SetWindowSize(window_, client.width, client.height); }
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
@@ -206,13 +204,10 @@ std::string SdlPlatform::program_path() {
 
 namespace forms {
 
-std::unique_ptr<Platform> make_platform(std::string& error) {
+Result<std::unique_ptr<Platform>> make_platform() {
   auto p = std::make_unique<sdl::SdlPlatform>();
-  if (Status s = p->start(); !s.ok()) {
-    error = s.what();
-    return nullptr;
-  }
-  return p;
+  if (Status s = p->start(); !s.ok()) return fail(s.error());
+  return std::unique_ptr<Platform>(std::move(p));
 }
 
 }  // namespace forms

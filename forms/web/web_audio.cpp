@@ -25,12 +25,12 @@ void AudioOutput::listen_for_gestures() { forms_web_audio_listen(); }
 
 Status AudioOutput::play(const PcmSound& sound) {
   if (sound.channels != 1 || (sound.bits_per_sample != 8 && sound.bits_per_sample != 16))
-    return Status::failure("unsupported sound format");
+    return fail("unsupported sound format");
   switch (forms_web_audio_ready(1)) {
     case 1:
-      return Status::failure("no sound output: this browser has no Web Audio");
+      return fail("no sound output: this browser has no Web Audio");
     case 2:
-      return Status::failure("no sound output: the browser refused an audio context");
+      return fail("no sound output: the browser refused an audio context");
     default:
       break;
   }
@@ -40,8 +40,8 @@ Status AudioOutput::play(const PcmSound& sound) {
     const int id = static_cast<int>(buffers_.size()) + kAlertId + 1;
     if (forms_web_make_buffer(id, sound.data.data(), static_cast<int>(sound.frame_count()), sound.bits_per_sample,
                               sound.samples_per_second) == 0)
-      return Status::failure("no sound output: the browser cannot play " + std::to_string(sound.samples_per_second) +
-                             " samples per second");
+      return fail("no sound output: the browser cannot play " + std::to_string(sound.samples_per_second) +
+                  " samples per second");
     it = buffers_.emplace(key, id).first;
   }
   forms_web_start_buffer(it->second);

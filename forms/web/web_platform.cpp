@@ -8,7 +8,6 @@
 extern "C" {
 int forms_web_start();
 int forms_web_open_window(const char* title, int width, int height);
-void forms_web_size_canvas(int width, int height);
 void forms_web_show_window();
 void forms_web_place_window(int x, int y);
 void forms_web_close_window(int exit_code);
@@ -24,13 +23,13 @@ namespace forms::web {
 WebPlatform::~WebPlatform() { close_window(); }
 
 Status WebPlatform::start() {
-  if (forms_web_start() == 0) return Status::failure("this browser cannot draw on a canvas");
+  if (forms_web_start() == 0) return fail("this browser cannot draw on a canvas");
   return Status::success();
 }
 
 Status WebPlatform::open_window(const WindowStyle& style, WindowEvents& events) {
   if (forms_web_open_window(style.title.c_str(), style.client.width, style.client.height) == 0)
-    return Status::failure("cannot draw on a canvas");
+    return fail("cannot draw on a canvas");
   events_ = &events;
   client_ = style.client;
   outer_ = style.outer.width > 0 ? style.outer : style.client;
@@ -49,12 +48,6 @@ void WebPlatform::move_window(Point p) {
   const int side = (outer_.width - client_.width) / 2;
   const int caption = outer_.height - client_.height - side;
   forms_web_place_window(p.x + side, p.y + caption);
-}
-
-void WebPlatform::set_client_size(Size client) {
-  client_ = client;
-  forms_web_size_canvas(client.width, client.height);
-  dirty_.add({0, 0, client.width, client.height});
 }
 
 void WebPlatform::flush_paint() {
@@ -121,13 +114,10 @@ std::string WebPlatform::program_path() {
 
 namespace forms {
 
-std::unique_ptr<Platform> make_platform(std::string& error) {
+Result<std::unique_ptr<Platform>> make_platform() {
   auto p = std::make_unique<web::WebPlatform>();
-  if (Status s = p->start(); !s.ok()) {
-    error = s.what();
-    return nullptr;
-  }
-  return p;
+  if (Status s = p->start(); !s.ok()) return fail(s.error());
+  return std::unique_ptr<Platform>(std::move(p));
 }
 
 }  // namespace forms

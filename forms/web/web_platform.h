@@ -41,7 +41,6 @@ class WebPlatform final : public Platform {
   Status open_window(const WindowStyle& style, WindowEvents& events) override;
   void show_window() override;
   void move_window(Point outer_top_left) override;
-  void set_client_size(Size client) override;
   int run() override;
   void quit(int exit_code) override;
   void invalidate(Rect r) override { dirty_.add(r); }

@@ -20,9 +20,9 @@ std::string wave_error(MMRESULT r) {
 Status AudioOutput::play(const PcmSound& sound) {
   if (sound.channels != 1 || sound.samples_per_second != kRate ||
       (sound.bits_per_sample != 8 && sound.bits_per_sample != 16))
-    return Status::failure("unsupported sound format");
+    return fail("unsupported sound format");
   stop();
-  if (waveOutGetNumDevs() == 0) return Status::failure("no sound device");
+  if (waveOutGetNumDevs() == 0) return fail("no sound device");
   const WORD block = static_cast<WORD>(sound.bits_per_sample / 8);
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
@@ -36,7 +36,7 @@ Status AudioOutput::play(const PcmSound& sound) {
       waveOutOpen(&device_, WAVE_MAPPER, &format, callback, 0, window_ != nullptr ? CALLBACK_WINDOW : CALLBACK_NULL);
   if (r != MMSYSERR_NOERROR) {
     device_ = nullptr;
-    return Status::failure("cannot open the sound output: " + wave_error(r));
+    return fail("cannot open the sound output: " + wave_error(r));
   }
   header_ = {};
   // waveOut only reads the buffer; the cast is the API's, not a write.
@@ -46,7 +46,7 @@ Status AudioOutput::play(const PcmSound& sound) {
   if (r == MMSYSERR_NOERROR) r = waveOutWrite(device_, &header_, sizeof header_);
   if (r != MMSYSERR_NOERROR) {
     stop();
-    return Status::failure("cannot play the sound: " + wave_error(r));
+    return fail("cannot play the sound: " + wave_error(r));
   }
   return Status::success();
 }

@@ -37,7 +37,7 @@ bool is_minimising(int show) {
 }
 
 Status last_error(const char* what) {
-  return Status::failure(std::string(what) + " (error " + std::to_string(GetLastError()) + ")");
+  return fail(std::string(what) + " (error " + std::to_string(GetLastError()) + ")");
 }
 
 ATOM register_class(HINSTANCE instance, const wchar_t* name, WNDPROC proc) {
@@ -139,11 +139,6 @@ void Win32Platform::show_window() {
 
 void Win32Platform::move_window(Point p) {
   SetWindowPos(window_, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Win32Platform::set_client_size(Size client) {
-  const Size outer = outer_for_client(client, window_style_);
-  SetWindowPos(window_, nullptr, 0, 0, outer.width, outer.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int Win32Platform::run() {
@@ -357,13 +352,10 @@ LRESULT Win32Platform::handle_application(HWND hwnd, UINT msg, WPARAM w, LPARAM 
 
 namespace forms {
 
-std::unique_ptr<Platform> make_platform(std::string& error) {
+Result<std::unique_ptr<Platform>> make_platform() {
   auto p = std::make_unique<win32::Win32Platform>();
-  if (Status s = p->start(); !s.ok()) {
-    error = s.what();
-    return nullptr;
-  }
-  return p;
+  if (Status s = p->start(); !s.ok()) return fail(s.error());
+  return std::unique_ptr<Platform>(std::move(p));
 }
 
 }  // namespace forms

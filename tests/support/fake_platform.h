@@ -54,7 +54,6 @@ class FakePlatform : public forms::Platform {
     moved_to = p;
     log.push_back("move " + std::to_string(p.x) + " " + std::to_string(p.y));
   }
-  void set_client_size(forms::Size) override {}
   int run() override { return exit_code; }
   void quit(int code) override {
     ++quits;
@@ -72,7 +71,7 @@ class FakePlatform : public forms::Platform {
   }
   forms::Status play_sound(const forms::PcmSound& sound) override {
     log.push_back("play");
-    if (!sound_works) return forms::Status::failure("no sound device");
+    if (!sound_works) return forms::fail("no sound device");
     played.push_back(sound);
     return forms::Status::success();
   }

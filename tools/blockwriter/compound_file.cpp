@@ -91,7 +91,7 @@ void put_chain(std::vector<std::uint32_t>& table, std::uint32_t first, std::uint
 
 }  // namespace
 
-Bytes compound_file(const RootStorage& root, std::string& error) {
+forms::Result<Bytes> compound_file(const RootStorage& root) {
   const auto stream_count = static_cast<std::uint32_t>(root.streams.size());
   std::vector<DirEntry> dir(1 + stream_count);
   dir[0].name = "Root Entry";
@@ -106,8 +106,7 @@ Bytes compound_file(const RootStorage& root, std::string& error) {
   for (std::uint32_t i = 0; i < stream_count; ++i) {
     const StreamEntry& s = root.streams[i];
     if (s.name.size() > kMaxNameChars) {
-      error = "stream name longer than 31 characters";
-      return {};
+      return forms::fail("stream name longer than 31 characters");
     }
     DirEntry& e = dir[1 + i];
     e.name = s.name;
@@ -120,8 +119,7 @@ Bytes compound_file(const RootStorage& root, std::string& error) {
     const std::uint32_t first = static_cast<std::uint32_t>(mini_stream.size() / kMiniSector);
     const std::uint32_t count = sectors_for(s.data.size(), kMiniSector);
     if (first + count > kFatEntriesPerSector) {
-      error = "small streams need more than one mini-FAT sector";
-      return {};
+      return forms::fail("small streams need more than one mini-FAT sector");
     }
     if (count > 0) {
       put_chain(mini_fat, first, count);
@@ -137,8 +135,7 @@ Bytes compound_file(const RootStorage& root, std::string& error) {
   std::uint32_t fat_sectors = 1;
   while (fat_sectors * kFatEntriesPerSector < fat_sectors + other_sectors) ++fat_sectors;
   if (fat_sectors > 109) {
-    error = "file too large for a FAT without DIFAT sectors";
-    return {};
+    return forms::fail("file too large for a FAT without DIFAT sectors");
   }
   const std::uint32_t total = fat_sectors + other_sectors;
   const std::uint32_t dir_start = fat_sectors, mini_fat_start = dir_start + dir_sectors;
@@ -202,8 +199,7 @@ Bytes compound_file(const RootStorage& root, std::string& error) {
   out.resize(std::size_t{kSector} * (1 + mini_start + mini_sectors), 0);
   put_bytes(out, large);
   if (out.size() != std::size_t{kSector} * (1 + total)) {
-    error = "internal layout error";
-    return {};
+    return forms::fail("internal layout error");
   }
   return out;
 }

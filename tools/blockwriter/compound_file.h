@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/byte_buffer.h"
+#include "forms/result.h"
 
 namespace blockwriter {
 
@@ -23,8 +24,8 @@ struct RootStorage {
 };
 
 // Lays out FAT, directory, one mini-FAT sector, the mini stream and the large
-// streams, in that order. Fails (empty string) if the small streams overflow
-// one mini-FAT sector or a name is too long; `error` says why.
-Bytes compound_file(const RootStorage& root, std::string& error);
+// streams, in that order. Fails, saying why, if the small streams overflow one
+// mini-FAT sector or a name is too long.
+forms::Result<Bytes> compound_file(const RootStorage& root);
 
 }  // namespace blockwriter

@@ -57,9 +57,9 @@ int write_object_block(char** args) {
                    comp_obj_stream()},
                   {"\x02OlePres000", ole_pres_stream(pixels)},
                   {"\x01Ole10Native", ole10_native_stream(*wave, static_cast<std::size_t>(stray))}};
-  std::string error;
-  const Bytes cfb = compound_file(root, error);
-  if (cfb.empty()) return fail(error);
+  const auto built = compound_file(root);
+  if (!built) return fail(built.error());
+  const Bytes& cfb = built.value();
 
   Bytes block;
   put_u16(block, 24);

@@ -3,7 +3,7 @@
 
 #include "common/bitmap_writer.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 Bytes bmp_file(const Image& image) {
   using namespace tools_common;
@@ -21,4 +21,4 @@ Bytes bmp_file(const Image& image) {
   return tools_common::bmp_file(image.width, image.height, 24, 0, {}, rows);
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -3,11 +3,11 @@
 #include "common/byte_buffer.h"
 #include "raster.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using tools_common::Bytes;
 
 // Complete BMP file: 14-byte file header, 40-byte info header, BGR rows bottom first padded to 4 bytes.
 Bytes bmp_file(const Image& image);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -8,7 +8,7 @@
 
 #include "prng.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 namespace {
 
@@ -332,4 +332,4 @@ void paint_cartoon_eyes(Canvas& canvas) {
   }
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

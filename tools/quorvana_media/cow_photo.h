@@ -3,7 +3,7 @@
 #pragma once
 #include "raster.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 constexpr int kPhotoWidth = 189;
 constexpr int kPhotoHeight = 187;
@@ -13,4 +13,4 @@ Canvas paint_cow_photo();
 // Paints two big cartoon eyes, pupils looking different ways, over the cow's eyes.
 void paint_cartoon_eyes(Canvas& canvas);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -6,7 +6,7 @@
 #include "common/bitmap_writer.h"
 #include "common/ico_writer.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using namespace tools_common;
 
@@ -30,4 +30,4 @@ Bytes ico_file(const IndexedImage& small16, const IndexedImage& large256) {
                                  IconImage{large256.width, large256.height, 0, 0, 0, icon_image(large256, 8)}});
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -3,7 +3,7 @@
 #include "common/byte_buffer.h"
 #include "quantize.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using tools_common::Bytes;
 
@@ -12,4 +12,4 @@ Bytes icon_image(const IndexedImage& image, int bits);
 // Icon directory with two entries followed by the two images.
 Bytes ico_file(const IndexedImage& small16, const IndexedImage& large256);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

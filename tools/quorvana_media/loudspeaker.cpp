@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace qmedia {
+namespace quorvana_media {
 
 namespace {
 
@@ -41,4 +41,4 @@ Image paint_loudspeaker() {
   return to_image(c);
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -2,9 +2,9 @@
 #pragma once
 #include "raster.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 // A yellow loudspeaker facing right with grey sound lines on white.
 Image paint_loudspeaker();
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace qmedia;
+using namespace quorvana_media;
 
 // The square of the sick-cow picture that holds the head with its cartoon eyes.
 constexpr int kHeadLeft = 20, kHeadTop = 14, kHeadSize = 154;

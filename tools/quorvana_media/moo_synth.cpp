@@ -9,7 +9,7 @@
 
 #include "prng.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::vector<std::uint8_t> sick_moo() {
   return quantise_sick(voice, hiss, hi);
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qmedia {
+namespace quorvana_media {
 
 constexpr int kSampleRate = 8000;
 constexpr std::size_t kNormalMooSamples = 18301;
@@ -17,4 +17,4 @@ std::vector<std::int16_t> normal_moo();
 // A rising moo then loud, wavering, clipped bursts, 8-bit unsigned (128 is silence).
 std::vector<std::uint8_t> sick_moo();
 
-}  // namespace qmedia
+}  // namespace quorvana_media

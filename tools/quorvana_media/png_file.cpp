@@ -3,11 +3,11 @@
 
 #include "common/png_writer.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 Bytes png_file(const Image& image) {
   return tools_common::png_file(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height),
                                 tools_common::PngColour::kRgb, image.rgb);
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

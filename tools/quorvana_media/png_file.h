@@ -3,10 +3,10 @@
 #include "common/byte_buffer.h"
 #include "raster.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using tools_common::Bytes;
 
 Bytes png_file(const Image& image);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace qmedia {
+namespace quorvana_media {
 
 // SplitMix64: small, fast and fully specified.
 class Prng {
@@ -65,4 +65,4 @@ inline double fbm(double x, double y, std::uint32_t seed, int octaves) {
   return sum / norm;
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

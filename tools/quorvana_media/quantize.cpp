@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace qmedia {
+namespace quorvana_media {
 
 const std::vector<Rgb>& system_colours() {
   static const std::vector<Rgb> colours{{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
@@ -135,4 +135,4 @@ Image expand(const IndexedImage& indexed) {
   return img;
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

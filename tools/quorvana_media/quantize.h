@@ -6,7 +6,7 @@
 
 #include "raster.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using Rgb = std::array<std::uint8_t, 3>;
 
@@ -25,4 +25,4 @@ IndexedImage median_cut(const Canvas& canvas, int colours);
 // Back to RGB, for the PNG copies of the icon images.
 Image expand(const IndexedImage& indexed);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

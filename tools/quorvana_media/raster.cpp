@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace qmedia {
+namespace quorvana_media {
 
 namespace {
 std::uint8_t to_byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 255.0))); }
@@ -72,4 +72,4 @@ Canvas reduce(const Image& image, int size) {
   return out;
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

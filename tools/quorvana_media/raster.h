@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qmedia {
+namespace quorvana_media {
 
 struct Color {
   double r = 0, g = 0, b = 0;
@@ -55,4 +55,4 @@ Image crop(const Image& image, int x0, int y0, int w, int h);
 // Area-averaged reduction of a square crop to size x size.
 Canvas reduce(const Image& image, int size);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

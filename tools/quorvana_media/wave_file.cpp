@@ -2,7 +2,7 @@
 // "data", the data chunk padded to an even length as RIFF requires.
 #include "wave_file.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using namespace tools_common;
 
@@ -46,4 +46,4 @@ Bytes wave_file_8(const std::vector<std::uint8_t>& samples) {
   return wave_file(Bytes(samples.begin(), samples.end()), 1, static_cast<std::uint32_t>(samples.size()));
 }
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -5,7 +5,7 @@
 
 #include "common/byte_buffer.h"
 
-namespace qmedia {
+namespace quorvana_media {
 
 using tools_common::Bytes;
 
@@ -14,4 +14,4 @@ Bytes wave_file_16(const std::vector<std::int16_t>& samples);
 // Mono 8000 Hz, 8-bit unsigned samples (128 is silence); an odd data chunk gets its pad byte.
 Bytes wave_file_8(const std::vector<std::uint8_t>& samples);
 
-}  // namespace qmedia
+}  // namespace quorvana_media

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "bmp_writer.h"
+#include "bmp_file.h"
 #include "common/byte_buffer.h"
 #include "glyphs.h"
-#include "ico_writer.h"
-#include "png_writer.h"
+#include "ico_file.h"
+#include "png_file.h"
 #include "torch_icon.h"
 #include "warning_sign.h"
 

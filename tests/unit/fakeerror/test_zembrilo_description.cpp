@@ -104,7 +104,7 @@ TEST(ZembriloDescription, HandlersNamedPerEvent) {
 
 TEST(ZembriloForm, ReadingFillsMembersByNameAndBindsHandlers) {
   testing_support::ZembriloDialog d;
-  ASSERT_TRUE(d.created.ok()) << d.created.what();
+  ASSERT_TRUE(d.created.ok()) << d.created.error();
   TForm1& f = *d.form;
   const forms::Control* members[] = {f.btnSim, f.btnNao, f.Label1, f.Label2, f.Label3, f.Image1, f.Label4};
   const char* names[] = {"btnSim", "btnNao", "Label1", "Label2", "Label3", "Image1", "Label4"};
@@ -174,14 +174,14 @@ TEST(ZembriloForm, MissingMemberOrHandlerFailsTheReadByName) {
   std::vector<forms::ControlRecord> without_nao(real.controls.begin(), real.controls.end() - 1);
   const forms::Status missing_member = read_tform1_from({real.window, without_nao});
   ASSERT_FALSE(missing_member.ok());
-  EXPECT_NE(missing_member.what().find("btnNao"), std::string::npos) << missing_member.what();
+  EXPECT_NE(missing_member.error().find("btnNao"), std::string::npos) << missing_member.error();
 
   static const forms::EventBinding unknown[] = {{"OnClick", "btnTalvezClick"}};
   std::vector<forms::ControlRecord> bad_handler(real.controls.begin(), real.controls.end());
   bad_handler[5].events = unknown;
   const forms::Status missing_handler = read_tform1_from({real.window, bad_handler});
   ASSERT_FALSE(missing_handler.ok());
-  EXPECT_NE(missing_handler.what().find("btnTalvezClick"), std::string::npos) << missing_handler.what();
+  EXPECT_NE(missing_handler.error().find("btnTalvezClick"), std::string::npos) << missing_handler.error();
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(NoAudioDevice, PlayFailsAndBeepIsSkipped) {
     std::vector<std::uint8_t> data(100, 128);
     const forms::Status s = out.play({1, 8000, 8, data});
     EXPECT_FALSE(s.ok());
-    EXPECT_NE(s.what().find("sound"), std::string::npos) << s.what();
+    EXPECT_NE(s.error().find("sound"), std::string::npos) << s.error();
     out.beep();  // must neither crash nor report anything
   }
   SDL_Quit();

@@ -1,4 +1,4 @@
-// bmp_writer.h: encodes a canvas as a 16-colour BMP file with the system palette.
+// bmp_file.h: encodes a canvas as a 16-colour BMP file with the system palette.
 #pragma once
 
 #include "canvas.h"

@@ -1,6 +1,6 @@
-// png_writer.cpp: turns the palette picture into red, green, blue and alpha
+// png_file.cpp: turns the palette picture into red, green, blue and alpha
 // per pixel (see-through pixels black and fully transparent) for the PNG writer.
-#include "png_writer.h"
+#include "png_file.h"
 
 #include "common/png_writer.h"
 #include "palette.h"

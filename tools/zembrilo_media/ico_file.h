@@ -1,4 +1,4 @@
-// ico_writer.h: encodes a masked canvas as an ICO file holding one 16-colour image.
+// ico_file.h: encodes a masked canvas as an ICO file holding one 16-colour image.
 #pragma once
 
 #include "canvas.h"

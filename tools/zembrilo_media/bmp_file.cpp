@@ -1,6 +1,6 @@
-// bmp_writer.cpp: a 14-byte file header followed by the bitmap's info header,
+// bmp_file.cpp: a 14-byte file header followed by the bitmap's info header,
 // palette and bottom-up pixel rows.
-#include "bmp_writer.h"
+#include "bmp_file.h"
 
 #include "common/bitmap_writer.h"
 #include "dib.h"

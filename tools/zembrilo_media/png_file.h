@@ -1,4 +1,4 @@
-// png_writer.h: encodes a masked canvas as a truecolour-with-alpha PNG file,
+// png_file.h: encodes a masked canvas as a truecolour-with-alpha PNG file,
 // see-through pixels fully transparent, through the shared PNG writer.
 #pragma once
 

@@ -1,8 +1,8 @@
-// ico_writer.cpp: the icon directory with its single entry, then the image as
+// ico_file.cpp: the icon directory with its single entry, then the image as
 // a bitmap of double height: 4-bit colour rows followed by the 1-bit AND mask
 // (a set bit lets the screen show through). The info header's image size
 // counts the colour rows only.
-#include "ico_writer.h"
+#include "ico_file.h"
 
 #include "common/bitmap_writer.h"
 #include "common/ico_writer.h"
