@@ -2,18 +2,16 @@
 // mini-FAT and mini stream, and stream reads along their sector chains.
 #include "cowsounds/compound_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
-#include "forms/decoders/le_bytes.h"
+#include "forms/decoders/byte_reader.h"
 
 namespace cowsounds {
 namespace {
 
-using forms::fits;
-using forms::le16;
-using forms::le32;
-using forms::le64;
+using forms::ByteReader;
 
 constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr std::size_t kHeaderSize = 512;
@@ -104,9 +102,23 @@ forms::Result<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> fil
   }
   CompoundFile cf;
   cf.file_ = file;
-  const auto major = le16(file, 26);
-  const auto shift = le16(file, 30);
-  if (le16(file, 28) != 0xFFFE) return forms::fail("compound file byte order mark is not FFFE");
+  ByteReader header(file, 26);
+  const auto major = header.le16();
+  const auto byte_order = header.le16();
+  const auto shift = header.le16();
+  const auto mini_shift = header.le16();
+  header.skip(10);                       // reserved, directory sector count (version 4)
+  cf.fat_sector_count_ = header.le32();  // 44
+  cf.directory_start_ = header.le32();
+  header.skip(4);                   // transaction signature
+  cf.mini_cutoff_ = header.le32();  // 56
+  cf.mini_fat_start_ = header.le32();
+  cf.mini_fat_sector_count_ = header.le32();
+  cf.difat_start_ = header.le32();
+  header.skip(4);                                           // DIFAT sector count: the chain's end mark says it
+  cf.header_difat_ = header.take(kHeaderDifatEntries * 4);  // 76
+  if (!header.ok()) return forms::fail("compound file header is cut short");
+  if (byte_order != 0xFFFE) return forms::fail("compound file byte order mark is not FFFE");
   if (major == 3 && shift == 9) {
     cf.sector_size_ = 512;
   } else if (major == 4 && shift == 12) {
@@ -116,10 +128,9 @@ forms::Result<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> fil
     return forms::fail("compound file version " + num(major) + " with sector shift " + num(shift) +
                        " is not supported");
   }
-  if (le16(file, 32) != 6) return forms::fail("compound file mini sector shift is not 6");
+  if (mini_shift != 6) return forms::fail("compound file mini sector shift is not 6");
   if (file.size() < cf.sector_size_) return forms::fail("compound file header sector is cut short");
   cf.sector_count_ = (file.size() - cf.sector_size_) / cf.sector_size_;
-  cf.mini_cutoff_ = le32(file, 56);
   for (auto step : {&CompoundFile::read_fat, &CompoundFile::read_directory, &CompoundFile::read_mini_stream,
                     &CompoundFile::list_root_children}) {
     if (const forms::Status s = (cf.*step)(); !s) return forms::fail(s.error());
@@ -128,26 +139,26 @@ forms::Result<CompoundFile> CompoundFile::open(std::span<const std::uint8_t> fil
 }
 
 std::span<const std::uint8_t> CompoundFile::sector(std::uint32_t id) const {
-  return file_.subspan((std::size_t{id} + 1) * sector_size_, sector_size_);
+  return ByteReader(file_, (std::uint64_t{id} + 1) * sector_size_).take(sector_size_);
 }
 
 forms::Result<std::vector<std::uint32_t>> CompoundFile::read_fat_sector_ids() const {
-  const std::uint32_t fat_sectors = le32(file_, 44);
+  const std::uint32_t fat_sectors = fat_sector_count_;
   if (fat_sectors > sector_count_)
     return forms::fail("compound file claims " + num(fat_sectors) + " FAT sectors, more than it has");
   std::vector<std::uint32_t> ids;
-  for (std::size_t i = 0; i < kHeaderDifatEntries && ids.size() < fat_sectors; ++i)
-    ids.push_back(le32(file_, 76 + i * 4));
+  ByteReader in_header(header_difat_);
+  for (std::size_t i = 0; i < kHeaderDifatEntries && ids.size() < fat_sectors; ++i) ids.push_back(in_header.le32());
   const std::size_t per_sector = sector_size_ / 4 - 1;
   std::vector<bool> seen(sector_count_, false);
-  std::uint32_t difat = le32(file_, 68);
+  std::uint32_t difat = difat_start_;
   while (ids.size() < fat_sectors) {
     if (difat >= sector_count_) return forms::fail("DIFAT chain points to sector " + num(difat) + ", outside the file");
     if (seen[difat]) return forms::fail("DIFAT chain loops back to sector " + num(difat));
     seen[difat] = true;
-    const auto bytes = sector(difat);
-    for (std::size_t i = 0; i < per_sector && ids.size() < fat_sectors; ++i) ids.push_back(le32(bytes, i * 4));
-    difat = le32(bytes, per_sector * 4);
+    ByteReader r(sector(difat));
+    for (std::size_t i = 0; i < per_sector && ids.size() < fat_sectors; ++i) ids.push_back(r.le32());
+    difat = r.seek(per_sector * 4).le32();
   }
   return ids;
 }
@@ -158,39 +169,44 @@ forms::Status CompoundFile::read_fat() {
   fat_.reserve(ids->size() * (sector_size_ / 4));
   for (std::uint32_t id : *ids) {
     if (id >= sector_count_) return forms::fail("FAT sector " + num(id) + " lies outside the file");
-    const auto bytes = sector(id);
-    for (std::size_t i = 0; i < sector_size_; i += 4) fat_.push_back(le32(bytes, i));
+    ByteReader r(sector(id));
+    for (std::size_t i = 0; i < sector_size_; i += 4) fat_.push_back(r.le32());
   }
   return {};
 }
 
 forms::Status CompoundFile::read_directory() {
   const std::size_t valid = std::min(sector_count_, fat_.size());
-  auto chain = follow_chain(fat_, le32(file_, 48), valid, kUnlimited, "directory");
+  auto chain = follow_chain(fat_, directory_start_, valid, kUnlimited, "directory");
   if (!chain) return forms::fail(chain.error());
   for (std::uint32_t id : chain.value()) {
-    const auto bytes = sector(id);
+    ByteReader r(sector(id));
     for (std::size_t at = 0; at < sector_size_; at += kEntrySize) {
-      const auto raw = bytes.subspan(at, kEntrySize);
+      ByteReader raw(r.take(kEntrySize));
+      const auto name = raw.take(64);
+      const std::size_t name_bytes = raw.le16();
       DirectoryEntry entry;
-      entry.type = static_cast<DirectoryEntry::Type>(raw[66]);
+      entry.type = static_cast<DirectoryEntry::Type>(raw.u8());
+      raw.skip(1);  // red or black
+      entry.left = raw.le32();
+      entry.right = raw.le32();
+      entry.child = raw.le32();
+      const auto clsid = raw.take(16);
+      std::copy(clsid.begin(), clsid.end(), entry.clsid.begin());
+      raw.skip(4 + 8);  // state bits, creation time
+      entry.modified = raw.le64();
+      entry.start = raw.le32();
+      entry.size = version4_ ? raw.le64() : raw.le32();
+      if (!raw.ok()) return forms::fail("directory entry " + num(entries_.size()) + " is cut short");
       if (entry.type != DirectoryEntry::storage && entry.type != DirectoryEntry::stream &&
           entry.type != DirectoryEntry::root) {
-        entry.type = DirectoryEntry::unused;
-        entries_.push_back(entry);
+        entries_.push_back(DirectoryEntry{});  // unused: nothing else of it is kept
         continue;
       }
-      const std::size_t name_bytes = le16(raw, 64);
       if (name_bytes > 64 || name_bytes % 2 != 0)
         return forms::fail("directory entry " + num(entries_.size()) + " has a bad name length");
-      for (std::size_t i = 0; i + 2 < name_bytes; i += 2) append_utf8(entry.name, le16(raw, i));
-      entry.left = le32(raw, 68);
-      entry.right = le32(raw, 72);
-      entry.child = le32(raw, 76);
-      for (std::size_t i = 0; i < 16; ++i) entry.clsid[i] = raw[80 + i];
-      entry.modified = le64(raw, 108);
-      entry.start = le32(raw, 116);
-      entry.size = version4_ ? le64(raw, 120) : le32(raw, 120);
+      ByteReader units(name.first(name_bytes));
+      for (std::size_t i = 0; i + 2 < name_bytes; i += 2) append_utf8(entry.name, units.le16());
       entries_.push_back(std::move(entry));
     }
   }
@@ -201,14 +217,14 @@ forms::Status CompoundFile::read_directory() {
 
 forms::Status CompoundFile::read_mini_stream() {
   const std::size_t valid = std::min(sector_count_, fat_.size());
-  const std::uint32_t mini_fat_sectors = le32(file_, 64);
+  const std::uint32_t mini_fat_sectors = mini_fat_sector_count_;
   if (mini_fat_sectors > valid)
     return forms::fail("compound file claims " + num(mini_fat_sectors) + " mini-FAT sectors, more than it has");
-  auto chain = follow_chain(fat_, le32(file_, 60), valid, mini_fat_sectors, "mini-FAT");
+  auto chain = follow_chain(fat_, mini_fat_start_, valid, mini_fat_sectors, "mini-FAT");
   if (!chain) return forms::fail(chain.error());
   for (std::uint32_t id : chain.value()) {
-    const auto bytes = sector(id);
-    for (std::size_t i = 0; i < sector_size_; i += 4) mini_fat_.push_back(le32(bytes, i));
+    ByteReader r(sector(id));
+    for (std::size_t i = 0; i < sector_size_; i += 4) mini_fat_.push_back(r.le32());
   }
   const DirectoryEntry& root = entries_.front();
   if (root.size > file_.size())
@@ -300,11 +316,11 @@ forms::Result<StreamBytes> CompoundFile::read_stream(const DirectoryEntry& entry
   auto pieces = pieces_of(entry);
   if (!pieces) return forms::fail(pieces.error());
   if (pieces->empty()) return StreamBytes::view({});
-  if (pieces->size() == 1) return StreamBytes::view(file_.subspan(pieces->front().at, pieces->front().length));
+  if (pieces->size() == 1) return StreamBytes::view(ByteReader(file_, pieces->front().at).take(pieces->front().length));
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(entry.size));
   for (const Piece& p : *pieces) {
-    const auto part = file_.subspan(p.at, p.length);
+    const auto part = ByteReader(file_, p.at).take(p.length);
     bytes.insert(bytes.end(), part.begin(), part.end());
   }
   return StreamBytes::owned(std::move(bytes));

@@ -84,7 +84,14 @@ class CompoundFile {
   std::span<const std::uint8_t> file_;
   std::size_t sector_size_ = 512;
   std::size_t sector_count_ = 0;  // whole sectors after the header
+  // From the header.
+  std::uint32_t fat_sector_count_ = 0;
+  std::uint32_t directory_start_ = 0;
   std::uint32_t mini_cutoff_ = 4096;
+  std::uint32_t mini_fat_start_ = 0;
+  std::uint32_t mini_fat_sector_count_ = 0;
+  std::uint32_t difat_start_ = 0;
+  std::span<const std::uint8_t> header_difat_;  // the first 109 FAT sector ids
   bool version4_ = false;
   std::vector<std::uint32_t> fat_;
   std::vector<std::uint32_t> mini_fat_;

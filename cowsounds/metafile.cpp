@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "forms/decoders/le_bytes.h"
+#include "forms/decoders/byte_reader.h"
 
 namespace cowsounds {
 namespace {
 
+using forms::ByteReader;
 using forms::fail;
-using forms::le16;
-using forms::le32;
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderSize = 22;
@@ -37,28 +36,30 @@ std::size_t bitmap_parameters(std::uint16_t function) {
 }  // namespace
 
 forms::Result<std::span<const std::uint8_t>> metafile_bitmap(std::span<const std::uint8_t> metafile) {
-  if (metafile.size() >= 4 && le32(metafile, 0) == kPlaceableKey)
-    metafile = metafile.subspan(std::min(metafile.size(), kPlaceableHeaderSize));
+  ByteReader placeable(metafile);
+  if (placeable.le32() == kPlaceableKey && placeable.ok())
+    metafile = ByteReader(metafile, std::min(metafile.size(), kPlaceableHeaderSize)).rest();
   if (metafile.size() < 18) return fail("metafile header is cut short");
-  const std::size_t header_words = le16(metafile, 2);
+  const std::size_t header_words = ByteReader(metafile, 2).le16();
   if (header_words != 9) return fail("metafile header is " + std::to_string(header_words) + " words, not 9");
-  for (std::size_t at = 18; at < metafile.size();) {
-    if (!forms::fits(metafile.size(), at, kRecordHeaderSize))
-      return fail("metafile record at byte " + std::to_string(at) + " is cut short");
-    const std::uint64_t size = std::uint64_t{le32(metafile, at)} * 2;
-    const std::uint16_t function = le16(metafile, at + 4);
+  ByteReader r(metafile, 18);
+  while (!r.at_end()) {
+    const std::size_t at = r.position();
+    ByteReader record(metafile, at);
+    const std::uint64_t size = std::uint64_t{record.le32()} * 2;
+    const std::uint16_t function = record.le16();
+    if (!record.ok()) return fail("metafile record at byte " + std::to_string(at) + " is cut short");
     if (size < kRecordHeaderSize)
       return fail("metafile record at byte " + std::to_string(at) + " is shorter than its header");
-    if (!forms::fits(metafile.size(), at, size))
-      return fail("metafile record at byte " + std::to_string(at) + " runs past the end");
+    const auto whole = r.take(size);
+    if (!r.ok()) return fail("metafile record at byte " + std::to_string(at) + " runs past the end");
     if (function == kEndOfFile) break;
     const std::size_t parameters = bitmap_parameters(function);
     if (parameters != 0) {
       const std::size_t bitmap_at = kRecordHeaderSize + parameters;
       if (size <= bitmap_at) return fail("metafile bitmap record at byte " + std::to_string(at) + " holds no bitmap");
-      return metafile.subspan(at + bitmap_at, static_cast<std::size_t>(size) - bitmap_at);
+      return ByteReader(whole, bitmap_at).rest();
     }
-    at += static_cast<std::size_t>(size);
   }
   return fail("metafile draws no bitmap");
 }

@@ -5,8 +5,8 @@
 #include "cowsounds/compound_file.h"
 #include "cowsounds/metafile.h"
 #include "cowsounds/ole_streams.h"
+#include "forms/decoders/byte_reader.h"
 #include "forms/decoders/dib.h"
-#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {
@@ -51,14 +51,16 @@ forms::Result<std::shared_ptr<const std::vector<std::uint8_t>>> read_native(cons
 
 forms::Result<std::span<const std::uint8_t>> object_compound_file(std::span<const std::uint8_t> block) {
   if (block.size() < kMinHeaderSize) return fail("object block header is cut short");
-  const std::size_t header = forms::le16(block, 0);
-  const std::uint32_t length = forms::le32(block, 2);
+  forms::ByteReader r(block);
+  const std::size_t header = r.le16();
+  const std::uint32_t length = r.le32();
   if (header < kMinHeaderSize) return fail("object block header length " + std::to_string(header) + " is below 6");
-  if (!forms::fits(block.size(), header, length)) {
+  const auto file = r.seek(header).take(length);
+  if (!r.ok()) {
     return fail("object block's compound file of " + std::to_string(length) + " bytes at offset " +
                 std::to_string(header) + " runs past the end of the block");
   }
-  return block.subspan(header, length);
+  return file;
 }
 
 forms::Result<SoundObject> read_object_block(std::span<const std::uint8_t> block) {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "forms/decoders/byte_reader.h"
 #include "forms/decoders/dib.h"
-#include "forms/decoders/le_bytes.h"
 
 namespace cowsounds {
 namespace {
@@ -25,11 +25,13 @@ forms::Result<std::span<const std::uint8_t>> picture_file(std::span<const std::u
   if (block[0] != 0x6C || block[1] != 0x74 || block[2] != 0 || block[3] != 0) {
     return forms::fail("picture block does not start with the tag 6C 74 00 00");
   }
-  const std::uint32_t length = forms::le32(block, 4);
-  if (!forms::fits(block.size(), kBlockHeaderSize, length)) {
+  const std::uint32_t length = forms::ByteReader(block, 4).le32();
+  forms::ByteReader r(block, kBlockHeaderSize);
+  const auto file = r.take(length);
+  if (!r.ok()) {
     return forms::fail("picture block's file length " + std::to_string(length) + " runs past the end of the block");
   }
-  return block.subspan(kBlockHeaderSize, length);
+  return file;
 }
 
 forms::Result<forms::Image> read_picture_block(std::span<const std::uint8_t> block) {

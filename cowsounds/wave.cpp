@@ -4,32 +4,31 @@
 #include <cstring>
 #include <string>
 
-#include "forms/decoders/le_bytes.h"
+#include "forms/decoders/byte_reader.h"
 
 namespace cowsounds {
 namespace {
 
+using forms::ByteReader;
 using forms::fail;
-using forms::le16;
-using forms::le32;
 
 constexpr std::size_t kRiffHeaderSize = 12;
-constexpr std::size_t kChunkHeaderSize = 8;
 constexpr int kFormatPcm = 1;
 
-bool has_id(std::span<const std::uint8_t> bytes, std::size_t at, const char* id) {
-  return std::memcmp(bytes.data() + at, id, 4) == 0;
+bool is_id(std::span<const std::uint8_t> four, const char* id) {
+  return four.size() == 4 && std::memcmp(four.data(), id, 4) == 0;
 }
 
 forms::Result<WaveFormat> read_format(std::span<const std::uint8_t> chunk) {
   if (chunk.size() < 16) return fail("\"fmt \" chunk is " + std::to_string(chunk.size()) + " bytes, below 16");
+  ByteReader r(chunk);
   WaveFormat f;
-  f.format_tag = le16(chunk, 0);
-  f.channels = le16(chunk, 2);
-  f.samples_per_second = static_cast<int>(le32(chunk, 4) & 0x7FFFFFFF);
-  f.bytes_per_second = static_cast<int>(le32(chunk, 8) & 0x7FFFFFFF);
-  f.block_align = le16(chunk, 12);
-  f.bits_per_sample = le16(chunk, 14);
+  f.format_tag = r.le16();
+  f.channels = r.le16();
+  f.samples_per_second = static_cast<int>(r.le32() & 0x7FFFFFFF);
+  f.bytes_per_second = static_cast<int>(r.le32() & 0x7FFFFFFF);
+  f.block_align = r.le16();
+  f.bits_per_sample = r.le16();
   if (f.format_tag != kFormatPcm) return fail("wave format " + std::to_string(f.format_tag) + " is not PCM (1)");
   if (f.bits_per_sample != 8 && f.bits_per_sample != 16) {
     return fail("PCM with " + std::to_string(f.bits_per_sample) + " bits per sample is not supported");
@@ -47,9 +46,12 @@ forms::Result<WaveFormat> read_format(std::span<const std::uint8_t> chunk) {
 
 forms::Result<WaveData> read_wave(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kRiffHeaderSize) return fail("WAVE file is cut short");
-  if (!has_id(bytes, 0, "RIFF")) return fail("not a RIFF file");
-  if (!has_id(bytes, 8, "WAVE")) return fail("RIFF file is not a WAVE file");
-  const std::uint64_t end = std::uint64_t{le32(bytes, 4)} + 8;
+  ByteReader header(bytes);
+  const auto riff_id = header.take(4);
+  const std::uint64_t end = std::uint64_t{header.le32()} + 8;
+  const auto form_id = header.take(4);
+  if (!is_id(riff_id, "RIFF")) return fail("not a RIFF file");
+  if (!is_id(form_id, "WAVE")) return fail("RIFF file is not a WAVE file");
   if (end > bytes.size()) return fail("RIFF length " + std::to_string(end - 8) + " runs past the end of the data");
   if (end < kRiffHeaderSize) return fail("RIFF length is too small to hold \"WAVE\"");
   const auto riff = bytes.first(static_cast<std::size_t>(end));
@@ -59,28 +61,29 @@ forms::Result<WaveData> read_wave(std::span<const std::uint8_t> bytes) {
   bool have_format = false;
   std::span<const std::uint8_t> samples;
   bool have_data = false;
-  for (std::size_t at = kRiffHeaderSize; at < riff.size();) {
-    if (!forms::fits(riff.size(), at, kChunkHeaderSize))
-      return fail("chunk header at offset " + std::to_string(at) + " is cut short");
-    const std::uint32_t length = le32(riff, at + 4);
-    const std::string id(reinterpret_cast<const char*>(riff.data() + at), 4);
-    if (!forms::fits(riff.size(), at + kChunkHeaderSize, length)) {
-      return fail("\"" + id + "\" chunk of " + std::to_string(length) + " bytes runs past the RIFF length");
-    }
-    const auto body = riff.subspan(at + kChunkHeaderSize, length);
+  ByteReader r(riff, kRiffHeaderSize);
+  while (!r.at_end()) {
+    const std::size_t at = r.position();
+    const auto id_bytes = r.take(4);
+    const std::uint32_t length = r.le32();
+    if (!r.ok()) return fail("chunk header at offset " + std::to_string(at) + " is cut short");
+    const std::string id(id_bytes.begin(), id_bytes.end());
+    const auto body = r.take(length);
+    if (!r.ok()) return fail("\"" + id + "\" chunk of " + std::to_string(length) + " bytes runs past the RIFF length");
     if (id == "fmt " && !have_format) {
       auto format = read_format(body);
       if (!format) return fail(format.error());
       wave.format = *format;
       have_format = true;
     } else if (id == "fact" && !wave.fact_samples) {
-      if (body.size() < 4) return fail("\"fact\" chunk is cut short");
-      wave.fact_samples = le32(body, 0);
+      ByteReader fact(body);
+      wave.fact_samples = fact.le32();
+      if (!fact.ok()) return fail("\"fact\" chunk is cut short");
     } else if (id == "data" && !have_data) {
       samples = body;
       have_data = true;
     }
-    at += kChunkHeaderSize + std::size_t{length} + (length & 1u);  // a pad byte follows an odd chunk
+    if (length & 1u) r.skip(1);  // a pad byte follows an odd chunk (it may be missing at the end)
   }
   if (!have_format) return fail("WAVE file has no \"fmt \" chunk");
   if (!have_data) return fail("WAVE file has no \"data\" chunk");

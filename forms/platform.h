@@ -93,6 +93,8 @@ class Platform : public TextMetrics {
   virtual void show_window() = 0;
   virtual void move_window(Point outer_top_left) = 0;
   // Runs the message loop until quit(); returns the exit code given to quit.
+  // Before it returns, any sound stops and the sound output is closed: what
+  // was played may be freed as soon as run() has returned.
   virtual int run() = 0;
   virtual void quit(int exit_code) = 0;
   // Asks for `r` (client pixels) to be repainted when the queue is empty.
@@ -100,8 +102,8 @@ class Platform : public TextMetrics {
   // Shows a modal message box and returns when the user has closed it. While
   // it is open the window gets no input; input meant for it is dropped.
   virtual void message_box(std::string_view text, std::string_view title, int style) = 0;
-  // Starts playing `sound` (the data must outlive the playback); a sound that
-  // is still playing stops. Fails when no sound output can be opened.
+  // Starts playing `sound` (the data must outlive the playback, which ends at
+  // the latest when run() returns); a sound that is still playing stops. Fails when no sound output can be opened.
   virtual Status play_sound(const PcmSound& sound) = 0;
   // The default alert sound; silently skipped without sound output.
   virtual void beep() = 0;

@@ -1,20 +1,40 @@
 #!/bin/bash
-# install-deps.sh [run|web|test]: installs the Debian packages the build (run),
-# the browser pages (web) or the build and the whole test suite (test) need. Installs only what is
-# missing; uses sudo when not root. Configuring the project (its tests and
-# benchmarks included) needs the build packages; the test packages are what
+# install-deps.sh [run|web|package|test]: installs the Debian packages the
+# build (run), the browser pages (web), the release packages (package: the
+# Debian packages and the Windows programs, see `cmake --workflow --preset
+# package`) or the build and the whole test suite (test) need. Installs only
+# what is missing; uses sudo when not root. Configuring the project (its tests
+# and benchmarks included) needs the build packages; the test packages are what
 # running the tests needs.
 set -eu
 what=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
   fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
-test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64 mingw-w64-tools binutils-mingw-w64-x86-64 hyperfine
-  # Wine for the Windows programs' tests: 64-bit only (the .exe files are x86-64),
-  # with the packages that --no-install-recommends would leave out but the tests
-  # use: Wine's own fonts ("MS Sans Serif") and the X extensions winex11 draws with.
+# CPack's Debian packages (dpkg-shlibdeps, file) and both Windows cross builds.
+package_packages=(dpkg-dev file g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
+  binutils-mingw-w64-i686 mingw-w64-tools)
+test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-14-dev hyperfine
+  lintian desktop-file-utils man-db
+  # Wine for the Windows programs' tests, with the packages that
+  # --no-install-recommends would leave out but the tests use: Wine's own fonts
+  # ("MS Sans Serif") and the X extensions winex11 draws with.
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1)
+
+# Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
+# cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),
+# and once it is installed it is the Wine that starts every program, 64-bit
+# ones included: where the kernel cannot run it, it must not be installed.
+runs_i386() {
+  local probe rc
+  probe=$(mktemp)
+  # A 93-byte i386 ELF program that only exits with status 0.
+  printf '\177ELF\001\001\001\000\000\000\000\000\000\000\000\000\002\000\003\000\001\000\000\000\124\200\004\010''\064\000\000\000\000\000\000\000\000\000\000\000\064\000\040\000\001\000\000\000\000\000\000\000''\001\000\000\000\000\000\000\000\000\200\004\010\000\200\004\010\135\000\000\000\135\000\000\000''\005\000\000\000\000\020\000\000\270\001\000\000\000\061\333\315\200' >"$probe"
+  chmod +x "$probe"
+  "$probe" 2>/dev/null && rc=0 || rc=1
+  rm -f "$probe"
+  return $rc
+}
 
 # The browser pages: emscripten builds them, Chromium runs their tests, npm
 # brings playwright-core. npm only when there is none: Node.js from elsewhere
@@ -23,8 +43,20 @@ web_packages=(emscripten chromium nodejs python3)
 command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 
 packages=("${build_packages[@]}")
-[ "$what" = web ] && packages+=("${web_packages[@]}")
-[ "$what" = test ] && packages+=("${test_packages[@]}" "${web_packages[@]}")
+case "$what" in
+  run) ;;
+  web) packages+=("${web_packages[@]}") ;;
+  package) packages+=("${package_packages[@]}") ;;
+  test)
+    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}")
+    if runs_i386; then
+      packages+=(wine32:i386)
+    else
+      echo "This kernel does not run 32-bit x86 programs: the 32-bit Windows programs are checked, not run, under Wine."
+    fi
+    ;;
+  *) echo "usage: install-deps.sh [run|web|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,7 +66,10 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
+apt=(apt-get -o DPkg::Lock::Timeout=900)
 echo "Installing: ${missing[*]}"
-# Other installs may hold the package lock for a while: wait for it.
-$sudo apt-get -o DPkg::Lock::Timeout=900 update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
+if [[ " ${missing[*]} " == *:i386\ * ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+$sudo "${apt[@]}" update -q
+DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -1,8 +1,11 @@
 #!/bin/bash
 # test.sh: installs what is missing, builds, and runs every test: the whole
-# suite (unit, media, black-box under Xvfb), the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, a short fuzzing run, the
-# browser pages in headless Chromium and the Windows programs under Wine.
+# suite (unit, media, black-box under Xvfb); the unit and black-box tests again
+# under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
+# any report fails; the audio path under ThreadSanitizer; a short fuzzing run
+# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in headless
+# Chromium; the release packages; and the Windows programs (32- and 64-bit)
+# under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -14,12 +17,18 @@ ctest --preset default -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -L unit -j "$jobs"
+ctest --preset asan -L 'unit|blackbox' -j "$jobs"
+
+# The audio callback and the event loop share state: the sound output's tests
+# and two sessions of quorvana playing (and ending mid-sound) under ThreadSanitizer.
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 
 # The media readers' fuzzers, briefly (what they find is kept under tests/fuzz/regressions/).
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-tests/fuzz/run-fuzzers.sh build/fuzz 10
+tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
 
 # The browser pages: both programs compiled to WebAssembly with emscripten,
 # served on 127.0.0.1 and driven in headless Chromium (see tests/web/).
@@ -27,8 +36,14 @@ cmake --preset web
 cmake --build --preset web -j "$jobs"
 tests/web/run.sh build/web
 
-# Windows: cross-build quorvana.exe and zembrilo.exe with mingw-w64, check their
-# resources and run them under Wine (private prefix and Xvfb; see tests/wine/).
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
+# The release packages, as a user gets them: a release build, the Debian
+# packages (lintian, desktop entries, unpacked into a scratch root and started)
+# and the Windows zip. The workflow cross-builds the Windows programs with
+# mingw-w64, 32-bit x86 (build/windows-x86) and x86-64 (build/windows).
+cmake --workflow --preset package
+tests/blackbox/with-xvfb.sh /usr/bin/python3 tests/packages/test_packages.py build/packages
+
+# Windows: both builds' resources, and the programs under Wine (private prefix
+# and Xvfb; see tests/wine/).
 tests/wine/run.sh build/windows
+tests/wine/run.sh build/windows-x86

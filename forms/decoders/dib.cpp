@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/decoders/le_bytes.h"
+#include "forms/decoders/byte_reader.h"
 
 namespace forms {
 namespace {
@@ -27,16 +27,18 @@ std::string num(std::int64_t value) { return std::to_string(value); }
 
 Result<DibHeader> read_header(std::span<const std::uint8_t> dib, DibKind kind) {
   if (dib.size() < kInfoHeaderSize) return fail("bitmap header is cut short: " + num(dib.size()) + " of 40 bytes");
+  ByteReader r(dib);
   DibHeader h;
-  h.header_size = le32(dib, 0);
+  h.header_size = r.le32();
   if (h.header_size < kInfoHeaderSize) return fail("bitmap header size " + num(h.header_size) + " is below 40");
   if (h.header_size > dib.size()) return fail("bitmap header size " + num(h.header_size) + " runs past the end");
-  h.width = le32s(dib, 4);
-  const std::int64_t height = le32s(dib, 8);
-  const auto planes = le16(dib, 12);
-  h.bits = le16(dib, 14);
-  const auto compression = le32(dib, 16);
-  h.colours_used = le32(dib, 32);
+  h.width = r.le32s();
+  const std::int64_t height = r.le32s();
+  const auto planes = r.le16();
+  h.bits = r.le16();
+  const auto compression = r.le32();
+  r.skip(12);  // image size, horizontal and vertical resolution
+  h.colours_used = r.le32();
   if (h.width <= 0 || h.width > kMaxSide) return fail("bitmap width " + num(h.width) + " is out of range");
   if (height == 0 || std::llabs(height) > kMaxSide) return fail("bitmap height " + num(height) + " is out of range");
   if (planes != 1) return fail("bitmap has " + num(planes) + " planes, not 1");
@@ -64,12 +66,13 @@ std::uint32_t palette_entries(const DibHeader& h) {
 
 Result<std::vector<std::uint32_t>> read_palette(std::span<const std::uint8_t> bytes, std::size_t at,
                                                 std::uint32_t entries) {
-  if (!fits(bytes.size(), at, std::uint64_t{entries} * 4))
-    return fail("palette of " + num(entries) + " colours is cut short");
+  ByteReader r(bytes, at);
+  const auto table = r.take(std::uint64_t{entries} * 4);
+  if (!r.ok()) return fail("palette of " + num(entries) + " colours is cut short");
   std::vector<std::uint32_t> palette(entries);
   for (std::uint32_t i = 0; i < entries; ++i) {
-    const std::size_t p = at + std::size_t{i} * 4;
-    palette[i] = argb(bytes[p + 2], bytes[p + 1], bytes[p]);
+    const auto quad = table.subspan(std::size_t{i} * 4, 4);
+    palette[i] = argb(quad[2], quad[1], quad[0]);
   }
   return palette;
 }
@@ -89,7 +92,10 @@ Result<Image> unpack(const DibHeader& h, const std::vector<std::uint32_t>& palet
   const auto rows = static_cast<std::size_t>(h.rows);
   std::uint64_t needed = std::uint64_t{stride} * rows;
   if (kind == DibKind::icon) needed += std::uint64_t{mask_stride} * rows;
-  if (needed > pixels.size()) {
+  ByteReader in(pixels);
+  const auto colour_rows = in.take(std::uint64_t{stride} * rows);
+  const auto mask_rows = kind == DibKind::icon ? in.take(std::uint64_t{mask_stride} * rows) : pixels.first(0);
+  if (!in.ok()) {
     return fail("pixel data is cut short: " + num(static_cast<std::int64_t>(pixels.size())) + " of " +
                 num(static_cast<std::int64_t>(needed)) + " bytes");
   }
@@ -98,7 +104,7 @@ Result<Image> unpack(const DibHeader& h, const std::vector<std::uint32_t>& palet
   image.height = static_cast<int>(h.rows);
   image.pixels.resize(static_cast<std::size_t>(h.width) * rows);
   for (std::size_t r = 0; r < rows; ++r) {
-    const std::uint8_t* row = pixels.data() + r * stride;
+    const std::uint8_t* row = colour_rows.data() + r * stride;
     const std::size_t y = h.top_down ? r : rows - 1 - r;
     std::uint32_t* out = image.pixels.data() + y * static_cast<std::size_t>(h.width);
     if (h.bits == 24) {
@@ -115,7 +121,7 @@ Result<Image> unpack(const DibHeader& h, const std::vector<std::uint32_t>& palet
     }
   }
   if (kind != DibKind::icon) return image;
-  const std::uint8_t* mask = pixels.data() + stride * rows;
+  const std::uint8_t* mask = mask_rows.data();
   for (std::size_t r = 0; r < rows; ++r) {
     const std::uint8_t* row = mask + r * mask_stride;
     std::uint32_t* out = image.pixels.data() + (rows - 1 - r) * static_cast<std::size_t>(h.width);
@@ -131,7 +137,7 @@ Result<Image> unpack(const DibHeader& h, const std::vector<std::uint32_t>& palet
 Result<Image> decode_bmp(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize) return fail("BMP file header is cut short");
   if (file[0] != 'B' || file[1] != 'M') return fail("not a BMP file: it does not start with \"BM\"");
-  const std::uint32_t pixel_offset = le32(file, 10);
+  const std::uint32_t pixel_offset = ByteReader(file, 10).le32();
   const auto dib = file.subspan(kFileHeaderSize);
   auto header = read_header(dib, DibKind::bitmap);
   if (!header) return fail(header.error());
@@ -140,7 +146,7 @@ Result<Image> decode_bmp(std::span<const std::uint8_t> file) {
   }
   auto palette = read_palette(dib, header->header_size, palette_entries(*header));
   if (!palette) return fail(palette.error());
-  return unpack(*header, *palette, file.subspan(pixel_offset), DibKind::bitmap);
+  return unpack(*header, *palette, ByteReader(file, pixel_offset).rest(), DibKind::bitmap);
 }
 
 Result<Image> decode_dib(std::span<const std::uint8_t> dib, DibKind kind) {
@@ -150,7 +156,7 @@ Result<Image> decode_dib(std::span<const std::uint8_t> dib, DibKind kind) {
   auto palette = read_palette(dib, header->header_size, entries);
   if (!palette) return fail(palette.error());
   const std::size_t pixels_at = header->header_size + std::size_t{entries} * 4;
-  return unpack(*header, *palette, dib.subspan(pixels_at), kind);
+  return unpack(*header, *palette, ByteReader(dib, pixels_at).rest(), kind);
 }
 
 }  // namespace forms

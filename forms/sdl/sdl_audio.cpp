@@ -18,8 +18,14 @@ Uint32 AudioOutput::finished_event() {
   return type;
 }
 
-AudioOutput::~AudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+AudioOutput::~AudioOutput() { stop(); }
+
+void AudioOutput::stop() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+  device_ = 0;
+  data_ = nullptr;
+  frames_ = position_ = 0;
 }
 
 Status AudioOutput::open_device() {
@@ -88,8 +94,7 @@ void AudioOutput::on_finished() {
   const bool idle = position_ >= frames_;
   SDL_UnlockAudioDevice(device_);
   if (!idle) return;  // a newer request is playing
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  stop();
 }
 
 PcmSound alert_sound() {

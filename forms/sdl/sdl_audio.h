@@ -24,6 +24,9 @@ class AudioOutput {
 
   Status play(const PcmSound& sound);
   void beep();
+  // Stops the sound and closes the device; when it returns the audio thread
+  // has ended and nothing reads the sound's bytes any more.
+  void stop();
   // Call on the event `finished_event()`: closes the device if nothing plays.
   void on_finished();
   static Uint32 finished_event();

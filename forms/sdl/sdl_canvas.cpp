@@ -53,12 +53,32 @@ void SurfaceCanvas::fill(Rect r, Color c) {
       SDL_MapRGB(target_->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c)));
 }
 
+namespace {
+
+bool opaque(const Image& image) {
+  for (const std::uint32_t p : image.pixels)
+    if ((p >> 24) != 0xFF) return false;
+  return true;
+}
+
+}  // namespace
+
 void SurfaceCanvas::draw_image(const Image& image, Point at) {
   if (image.empty()) return;
-  if (SDL_Surface* s = cache_.image(image)) {
-    SDL_Rect dst{at.x, at.y, image.width, image.height};
-    SDL_BlitSurface(s, nullptr, target_, &dst);
+  SDL_Rect dst{at.x, at.y, image.width, image.height};
+  if (opaque(image)) {
+    // An opaque image is already in a surface format: blit its own pixels,
+    // through a surface made for this one blit (it owns nothing).
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (s != nullptr) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(s, nullptr, target_, &dst);
+      SDL_FreeSurface(s);
+      return;
+    }
   }
+  if (SDL_Surface* s = cache_.image(image)) SDL_BlitSurface(s, nullptr, target_, &dst);
 }
 
 void SurfaceCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {

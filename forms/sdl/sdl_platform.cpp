@@ -14,15 +14,15 @@ namespace forms::sdl {
 
 namespace {
 
-void request_quit_on_signal(int) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
+// A hang-up ends the program as SIGTERM does. SDL's own SIGTERM handler only
+// marks a quit as pending, which is all a signal handler may safely do; its
+// event loop turns that into SDL_QUIT.
+void request_quit_on_signal(int) { std::raise(SIGTERM); }
 
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+  audio_.stop();  // before SDL_Quit, which would close the device behind its back
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -35,6 +35,12 @@ Status SdlPlatform::start() {
   // A window surface drawn through an accelerated renderer makes SDL recreate
   // the X window, which drops the hints open_window() has set on it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The runtime has no text entry: keys arrive as key codes and are never
+  // composed (no dead keys, no Compose sequences). An empty compose table
+  // spares Xlib's input method from parsing the locale's, about half a
+  // megabyte, which is most of the work of starting a small window. Set
+  // while this is the only thread, before SDL opens the input method.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -108,19 +114,19 @@ void SdlPlatform::flush_paint() {
 }
 
 int SdlPlatform::run() {
-  // Start-up timing (bench/startup.sh): end as soon as the first frame is on screen.
-  const char* exit_after_first_frame = std::getenv("FORMS_EXIT_AFTER_FIRST_FRAME");
-  const bool timing_start_up = exit_after_first_frame != nullptr && std::string_view(exit_after_first_frame) == "1";
+  // The first frame goes out before anything that waits on the X server.
+  flush_paint();
   SDL_Event e;
   while (!quit_) {
     while (!quit_ && SDL_PollEvent(&e)) handle(e);
     if (quit_) break;
     flush_paint();
-    if (timing_start_up) quit(0);
     if (quit_) break;
     if (!SDL_WaitEvent(&e)) break;
     handle(e);
   }
+  // Every way out of the loop ends here, before the caller frees what plays.
+  audio_.stop();
   return exit_code_;
 }
 

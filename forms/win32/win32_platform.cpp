@@ -147,6 +147,8 @@ int Win32Platform::run() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+  // Every way out of the loop ends here, before the caller frees what plays.
+  audio_.stop();
   return exit_code_;
 }
 

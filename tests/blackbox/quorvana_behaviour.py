@@ -2,12 +2,13 @@
 border and message box, the cow sounds as they reach the sound device, and
 the end of the program when no sound device can be opened.
 
-usage: quorvana_behaviour.py QUORVANA_BINARY ASSETS_DIR link|sounds|no_audio
-(under with-xvfb.sh). `sounds` is skipped (exit 77) while the WAVE files are
-not in ASSETS_DIR yet.
+usage: quorvana_behaviour.py QUORVANA_BINARY ASSETS_DIR link|sounds|no_audio|end_during_sound
+(under with-xvfb.sh). `sounds` and `end_during_sound` are skipped (exit 77)
+while the WAVE files are not in ASSETS_DIR yet.
 """
 
 import os
+import signal
 import struct
 import sys
 import tempfile
@@ -160,13 +161,17 @@ def check_only_sound(written, samples, what):
     check(after.count(0) == len(after), f"{what}: non-silent audio after the sound (a pad or stray byte played?)")
 
 
-def test_sounds(binary, assets):
-    cows = [("Picture1", PICTURE1, os.path.join(assets, "normal-cow.wav")),
-            ("Picture2", PICTURE2, os.path.join(assets, "sick-cow.wav"))]
-    missing = [path for _, _, path in cows if not os.path.exists(path)]
+def skip_without(paths):
+    missing = [path for path in paths if not os.path.exists(path)]
     if missing:
         print(f"SKIP: no media yet ({', '.join(missing)})")
         sys.exit(xtest.SKIP)
+
+
+def test_sounds(binary, assets):
+    cows = [("Picture1", PICTURE1, os.path.join(assets, "normal-cow.wav")),
+            ("Picture2", PICTURE2, os.path.join(assets, "sick-cow.wav"))]
+    skip_without([path for _, _, path in cows])
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
         # SDL_DISKAUDIODELAY=1: the disk driver writes a 256-sample buffer a millisecond.
@@ -198,7 +203,42 @@ def test_no_audio(binary, _assets):
             check(code != 0, f"{name}: exit code 0 after a failed sound")
 
 
-TESTS = {"link": test_link, "sounds": test_sounds, "no_audio": test_no_audio}
+def test_end_during_sound(binary, assets):
+    """Each way of ending while the long cow still sounds ends with 0, the
+    sound cut short. Under the sanitizers this catches the audio thread
+    reading the sound after the window that holds it is gone: with one
+    1-ms buffer after another it reads all the time."""
+    wav = os.path.join(assets, "sick-cow.wav")
+    skip_without([wav])
+    whole = len(expected_samples(wav))
+
+    def close_box(program, win):
+        xtest.request_close(win)
+
+    def send(signum):
+        return lambda program, win: os.kill(program.pid, signum)
+
+    routes = [("close request", close_box), ("SIGTERM", send(signal.SIGTERM)), ("SIGINT", send(signal.SIGINT)),
+              ("SIGHUP", send(signal.SIGHUP))]
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, end in routes:
+            audio = os.path.join(tmp, name.replace(" ", "-") + ".raw")
+            env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
+            program, win = start(binary, env)
+            with program:
+                xtest.click(win, *PICTURE2)
+                xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, timeout=10,
+                                 interval=0.001, what=f"{name}: the sound to start")
+                end(program, win)
+                code = program.wait(timeout=10)
+                check(code == 0, f"{name}: exit code {code} when ended during a sound; stderr: {program.stderr()}")
+            written = os.path.getsize(audio)
+            check(written < whole, f"{name}: the whole sound ({written} bytes) was written before the program "
+                                   "ended; nothing was tested")
+
+
+TESTS = {"link": test_link, "sounds": test_sounds, "no_audio": test_no_audio,
+         "end_during_sound": test_end_during_sound}
 
 if __name__ == "__main__":
     xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))

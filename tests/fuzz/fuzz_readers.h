@@ -1,5 +1,6 @@
 // One entry per media reader, shared by the libFuzzer targets and the unit
-// test that replays the corpus and the saved regressions. Each runs its reader
+// test that replays the corpus and the saved regressions; which readers there
+// are is said once, in readers.txt. Each runs its reader
 // over the bytes and everything the result points at, and returns "" on
 // success or the reader's message.
 #pragma once
@@ -19,6 +20,7 @@
 #include "cowsounds/wave.h"
 #include "forms/decoders/dib.h"
 #include "forms/decoders/ico.h"
+#include "fuzz_reader_list.h"
 
 namespace fuzz_readers {
 
@@ -115,14 +117,12 @@ inline std::string ole_streams(Bytes data) {
   return out + message(image);
 }
 
-// Reader entries by the name used for the fuzzer, its corpus and its regressions.
+// Reader entries by the name used for the fuzzer, its corpus and its regressions:
+// every reader of readers.txt (FUZZ_READER_LIST, written from it by the build).
 inline const std::map<std::string, std::function<std::string(Bytes)>>& all() {
-  static const std::map<std::string, std::function<std::string(Bytes)>> readers = {{"dib", dib},
-                                                                                   {"ico", ico},
-                                                                                   {"picture_block", picture_block},
-                                                                                   {"compound_file", compound_file},
-                                                                                   {"wave", wave},
-                                                                                   {"object_block", object_block}};
+#define FUZZ_READER_ENTRY(name) {#name, name},
+  static const std::map<std::string, std::function<std::string(Bytes)>> readers = {FUZZ_READER_LIST(FUZZ_READER_ENTRY)};
+#undef FUZZ_READER_ENTRY
   return readers;
 }
 

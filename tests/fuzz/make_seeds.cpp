@@ -1,7 +1,9 @@
 // Writes the fuzzers' seed corpus: small valid inputs for each reader, made
 // with the unit tests' builders. Usage: make_fuzz_seeds <corpus-dir>
-// (corpus/compound_file/gsf-three-streams is a copy of the libgsf fixture in
-// tests/fixtures/compound/, added by hand.)
+// Added by hand: corpus/compound_file/gsf-three-streams, a copy of the libgsf
+// fixture in tests/fixtures/compound/; corpus/object_block/normal-cow.object and
+// sick-cow.object, copies of quorvana's embedded objects as the build writes
+// them (build/<preset>/assets/quorvana/).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +70,19 @@ int main(int argc, char** argv) {
             .bytes);
   write(dir, "compound_file", "scattered",
         build_cfb({{"a", ramp(4500, 5)}, {"b", ramp(130, 1)}}, {.scatter = true}).bytes);
+  // Version 4 (4096-byte sectors), a mini stream and a regular stream.
+  write(dir, "compound_file", "version4",
+        build_cfb({{"\x01"
+                    "CompObj",
+                    ramp(74, 3)},
+                   {"big", ramp(4200, 7)}},
+                  {.version4 = true})
+            .bytes);
+  // A mini stream over four sectors and its chain in the mini-FAT.
+  write(dir, "compound_file", "long-mini-stream",
+        build_cfb({{"a", ramp(1500, 11)}, {"b", ramp(300, 13)}, {"c", ramp(64, 17)}}).bytes);
+  // 110 FAT sectors: the 110th is listed in a DIFAT sector.
+  write(dir, "compound_file", "difat-chain", build_cfb({{"a", ramp(100, 5)}}, {.min_fat_sectors = 110}).bytes);
   Bytes wave8 = make_wave({.bits = 8, .samples = ramp(11, 9)});
   wave8.insert(wave8.end(), {1, 2, 3});
   write(dir, "wave", "odd-8-bit-with-stray-bytes", wave8);
@@ -78,5 +93,7 @@ int main(int argc, char** argv) {
   write(dir, "ole_streams", "presentation", presentation_stream(metafile_with(make_dib(gradient(2, 2), {}))));
   write(dir, "ole_streams", "presentation-stretchdib",
         presentation_stream(metafile_with(make_dib(indexed(3, 2, sys), {.bits = 4, .palette = sys}), 0x0F43)));
+  write(dir, "ole_streams", "presentation-dibbitblt",
+        presentation_stream(metafile_with(make_dib(gradient(3, 2), {}), 0x0940)));
   return 0;
 }

@@ -1,10 +1,18 @@
 #!/bin/bash
-# run.sh [BUILD_DIR]: tests the Windows programs of a windows-preset build
-# (default build/windows): their resources from outside, then the programs
-# themselves under Wine on a private Xvfb, in a private WINEPREFIX under the
-# build folder (made on the first run, reused afterwards).
+# run.sh [BUILD_DIR]: tests the Windows programs of a windows or windows-x86
+# preset build (default build/windows): their resources from outside, then the
+# programs themselves under Wine on a private Xvfb, in a private WINEPREFIX
+# under the build folder (made on the first run, reused afterwards).
+# 32-bit programs run only with the 32-bit Wine (wine32, i386), which
+# tools/install-deps.sh installs where the kernel can run it; without it they
+# are checked from outside only, and this says so.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build/windows}" && pwd)
 /usr/bin/python3 "$here/test_resources.py" "$build"
+if file -b "$build/cowsounds/quorvana.exe" | grep -q '^PE32 ' &&
+  ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
+  echo "NOT RUN: the 32-bit programs of $build need the 32-bit Wine (wine32:i386), which is not installed."
+  exit 0
+fi
 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_programs.py" "$build"

@@ -49,6 +49,32 @@ TEST(CompoundFile, ListsAndReadsTheRootStreams) {
             nullptr);  // names compare ignoring case
 }
 
+// The writer's other shapes: 4096-byte sectors, FAT sectors past the header's
+// 109 (a DIFAT chain), a mini stream over several sectors.
+TEST(CompoundFile, ReadsVersion4FilesDifatChainsAndLongMiniStreams) {
+  auto streams = three_streams();
+  streams.push_back({"mini", pattern(1500, 11, 4)});  // with the 74 bytes: 26 mini sectors, 4 sectors of 512
+  const struct {
+    const char* name;
+    CfbOptions options;
+  } shapes[] = {{"version 4", {.version4 = true}},
+                {"version 4, scattered", {.scatter = true, .version4 = true}},
+                {"DIFAT chain of 2", {.min_fat_sectors = 109 + 127 + 1}},
+                {"version 4, DIFAT", {.version4 = true, .min_fat_sectors = 110}}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const Cfb cfb = build_cfb(streams, shape.options);
+    auto cf = CompoundFile::open(cfb.bytes);
+    ASSERT_TRUE(cf) << cf.error();
+    for (const auto& s : streams) {
+      SCOPED_TRACE(s.name);
+      auto stream = cf->read_stream(s.name);
+      ASSERT_TRUE(stream) << stream.error();
+      EXPECT_EQ(bytes_of(*stream), s.data);
+    }
+  }
+}
+
 TEST(CompoundFile, ContiguousStreamsAreViewsAndScatteredOnesCopies) {
   const Cfb straight = build_cfb(three_streams());
   auto cf = CompoundFile::open(straight.bytes);

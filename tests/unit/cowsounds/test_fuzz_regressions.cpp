@@ -34,6 +34,21 @@ std::size_t replay(const char* kind) {
   return count;
 }
 
+// A folder no reader takes would never be replayed nor fuzzed.
+TEST(FuzzInputs, EveryFolderBelongsToAReaderAndEveryReaderHasSeeds) {
+  for (const char* kind : {"corpus", "regressions"}) {
+    const fs::path root = fs::path(MEDIA_FUZZ_DIR) / kind;
+    if (!fs::is_directory(root)) continue;
+    for (const auto& dir : fs::directory_iterator(root))
+      EXPECT_TRUE(fuzz_readers::all().contains(dir.path().filename().string()))
+          << dir.path() << " is not the folder of a reader in readers.txt";
+  }
+  for (const auto& [reader, run] : fuzz_readers::all()) {
+    const fs::path seeds = fs::path(MEDIA_FUZZ_DIR) / "corpus" / reader;
+    EXPECT_TRUE(fs::is_directory(seeds) && !fs::is_empty(seeds)) << reader << " has no seeds";
+  }
+}
+
 TEST(FuzzInputs, SeedCorpusReplaysCleanly) {
   EXPECT_GT(replay("corpus"), 0u) << "no seeds found under " MEDIA_FUZZ_DIR;
 }

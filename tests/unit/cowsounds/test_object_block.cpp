@@ -53,13 +53,16 @@ TEST(ObjectBlock, SoundOutlivesTheBlockAndSurvivesCopiesAndMoves) {
   }
 }
 
-TEST(ObjectBlock, StretchDibRecordAlsoCarriesThePresentation) {
-  auto streams = object_streams(ObjectSpec{.native = sick_native(10, 0)});
+TEST(ObjectBlock, StretchDibAndDibBitBltRecordsAlsoCarryThePresentation) {
   const auto picture = gradient(32, 32);
-  streams[2].data = presentation_stream(metafile_with(make_dib(picture, {}), 0x0F43));
-  auto object = cowsounds::read_object_block(object_block(build_cfb(streams).bytes));
-  ASSERT_TRUE(object) << object.error();
-  EXPECT_EQ(object->presentation.pixels, picture.pixels);
+  for (std::uint16_t function : {0x0F43, 0x0940}) {
+    SCOPED_TRACE(function);
+    auto streams = object_streams(ObjectSpec{.native = sick_native(10, 0)});
+    streams[2].data = presentation_stream(metafile_with(make_dib(picture, {}), function));
+    auto object = cowsounds::read_object_block(object_block(build_cfb(streams).bytes));
+    ASSERT_TRUE(object) << object.error();
+    EXPECT_EQ(object->presentation.pixels, picture.pixels);
+  }
 }
 
 TEST(ObjectBlock, BadBlocksAreRejectedWithAReason) {

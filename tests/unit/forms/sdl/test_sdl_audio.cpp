@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -73,10 +74,13 @@ TEST_F(DiskAudio, EightBitSamplesArriveWidenedAndComplete) {
   const Samples written = as_samples(read_file(file));
   Samples expected;
   for (std::uint8_t v : data) expected.push_back(static_cast<std::int16_t>((v - 128) * 256));
-  ASSERT_GE(written.size(), expected.size());
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), written.begin()));
+  // The device writes silence while it is still paused, before the sound
+  // starts (more of it on a loaded machine); the sound's first sample is not 0.
+  const auto start = std::find_if(written.begin(), written.end(), [](std::int16_t v) { return v != 0; });
+  ASSERT_GE(written.end() - start, static_cast<std::ptrdiff_t>(expected.size()));
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), start));
   // After the sound: silence only, no stray bytes.
-  EXPECT_TRUE(std::all_of(written.begin() + static_cast<std::ptrdiff_t>(expected.size()), written.end(),
+  EXPECT_TRUE(std::all_of(start + static_cast<std::ptrdiff_t>(expected.size()), written.end(),
                           [](std::int16_t v) { return v == 0; }));
 }
 

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""The first frame each program shows, pixel for pixel, against a reference.
+
+Run through with-xvfb.sh (1024 x 768 at 96 dpi, no window manager):
+    first_frames.py REFERENCE_DIR NAME=PROGRAM:TITLE ...
+Starts each program on its own, waits for its window and compares screenshots
+of the client area with REFERENCE_DIR/NAME.ppm.gz until one matches or 5 s
+pass; a mismatch is saved as NAME-first-frame-failed.ppm with the number of
+differing pixels and the rectangle around them. With --write the screenshots
+become the references instead (after checking two shots agree).
+"""
+import gzip
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xtest  # noqa: E402  (shared X helpers of the black-box tests)
+from xtest import check  # noqa: E402
+
+
+def difference(shot, reference):
+    """(count, (x0, y0, x1, y1)) of the pixels that differ; (0, None) when identical."""
+    if (shot.width, shot.height) != (reference.width, reference.height):
+        return shot.width * shot.height, (0, 0, shot.width, shot.height)
+    if shot.rgb == reference.rgb:
+        return 0, None
+    count, box = 0, [shot.width, shot.height, 0, 0]
+    for i in range(0, len(shot.rgb), 3):
+        if shot.rgb[i:i + 3] != reference.rgb[i:i + 3]:
+            count += 1
+            x, y = (i // 3) % shot.width, (i // 3) // shot.width
+            box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
+    return count, tuple(box)
+
+
+def settled_shot(win):
+    """A screenshot that the next one agrees with (the window has finished drawing)."""
+    def agreed():
+        first = xtest.screenshot(win)
+        time.sleep(0.3)
+        second = xtest.screenshot(win)
+        return first if first.rgb == second.rgb and (first.width, first.height) == (second.width, second.height) \
+            else None
+    time.sleep(0.5)
+    return xtest.wait_until(agreed, timeout=10, what="a settled window")
+
+
+def main():
+    args = sys.argv[1:]
+    write = "--write" in args
+    args = [a for a in args if a != "--write"]
+    reference_dir, programs = args[0], args[1:]
+    for spec in programs:
+        name, rest = spec.split("=", 1)
+        binary, title = rest.split(":", 1)
+        path = os.path.join(reference_dir, name + ".ppm.gz")
+        with xtest.Program([binary]) as program:
+            win = xtest.wait_for_window(title, program.pid)
+            if write:
+                shot = settled_shot(win)
+                with open(path, "wb") as f:
+                    f.write(gzip.compress(b"P6\n%d %d\n255\n" % (shot.width, shot.height) + shot.rgb, mtime=0))
+                print(f"{name}: wrote {path} ({shot.width}x{shot.height})")
+                continue
+            with gzip.open(path, "rb") as f:
+                reference = xtest._parse_ppm(f.read())
+            last = []
+
+            def matches():
+                shot = xtest.screenshot(win)
+                last[:] = [shot]
+                return difference(shot, reference)[0] == 0
+
+            try:
+                xtest.wait_until(matches, timeout=5, interval=0.1, what=f"{name}'s first frame")
+            except xtest.Failure:
+                shot = last[0]
+                count, box = difference(shot, reference)
+                failed = f"{name}-first-frame-failed.ppm"
+                shot.save(failed)
+                check(False, f"{name}: {count} pixels differ from {path} within {box} "
+                             f"(screenshot {shot.width}x{shot.height} in {failed})")
+            print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
+
+
+if __name__ == "__main__":
+    xtest.run_test(main)
