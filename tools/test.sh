@@ -3,8 +3,9 @@
 # suite (unit, media, black-box under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
-# (FUZZ_SECONDS per reader, 10 unless set); the release packages; and the
-# Windows programs (32- and 64-bit) under Wine.
+# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in headless
+# Chromium; the release packages; and the Windows programs (32- and 64-bit)
+# under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -30,6 +31,12 @@ ctest --preset tsan -j "$jobs"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
+
+# The browser pages: both programs compiled to WebAssembly with emscripten,
+# served on 127.0.0.1 and driven in headless Chromium (see tests/web/).
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+tests/web/run.sh build/web
 
 # The release packages, as a user gets them: a release build, the Debian
 # packages (lintian, desktop entries, unpacked into a scratch root and started)
