@@ -1,10 +1,11 @@
 #!/bin/bash
-# install-deps.sh [run|package|test]: installs the Debian packages the build
-# (run), the release packages (package: the Debian packages and the Windows
-# programs, see `cmake --workflow --preset package`) or the build and the whole
-# test suite (test) need. Installs only what is missing; uses sudo when not
-# root. Configuring the project (its tests and benchmarks included) needs the
-# build packages; the test packages are what running the tests needs.
+# install-deps.sh [run|web|package|test]: installs the Debian packages the
+# build (run), the browser pages (web), the release packages (package: the
+# Debian packages and the Windows programs, see `cmake --workflow --preset
+# package`) or the build and the whole test suite (test) need. Installs only
+# what is missing; uses sudo when not root. Configuring the project (its tests
+# and benchmarks included) needs the build packages; the test packages are what
+# running the tests needs.
 set -eu
 what=${1:-run}
 
@@ -38,19 +39,26 @@ runs_i386() {
   return $rc
 }
 
+# The browser pages: emscripten builds them, Chromium runs their tests, npm
+# brings playwright-core. npm only when there is none: Node.js from elsewhere
+# (nodesource) carries its own and conflicts with Debian's package.
+web_packages=(emscripten chromium nodejs python3)
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
+
 packages=("${build_packages[@]}")
 case "$what" in
   run) ;;
+  web) packages+=("${web_packages[@]}") ;;
   package) packages+=("${package_packages[@]}") ;;
   test)
-    packages+=("${package_packages[@]}" "${test_packages[@]}")
+    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}")
     if runs_i386; then
       packages+=(wine32:i386)
     else
       echo "This kernel does not run 32-bit x86 programs: the 32-bit Windows programs are checked, not run, under Wine."
     fi
     ;;
-  *) echo "usage: install-deps.sh [run|package|test]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [run|web|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

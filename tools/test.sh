@@ -3,8 +3,9 @@
 # suite (unit, media, black-box under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
-# (FUZZ_SECONDS per reader, 10 unless set); the release packages; and the
-# Windows programs (32- and 64-bit) under Wine.
+# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in headless
+# Chromium; the release packages; and the Windows programs (32- and 64-bit)
+# under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -16,7 +17,9 @@ ctest --preset default -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -L 'unit|blackbox' -j "$jobs"
+ctest --preset asan -L unit -j "$jobs"
+# One session at a time: a sanitized program is slower, above all at exit (leak check).
+ctest --preset asan -L blackbox
 
 # The audio callback and the event loop share state: the sound output's tests
 # and two sessions of quorvana playing (and ending mid-sound) under ThreadSanitizer.
@@ -28,6 +31,12 @@ ctest --preset tsan -j "$jobs"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
+
+# The browser pages: both programs compiled to WebAssembly with emscripten,
+# served on 127.0.0.1 and driven in headless Chromium (see tests/web/).
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+tests/web/run.sh build/web
 
 # The release packages, as a user gets them: a release build, the Debian
 # packages (lintian, desktop entries, unpacked into a scratch root and started)

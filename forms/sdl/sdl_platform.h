@@ -9,8 +9,8 @@
 //   sdl_audio         sound output and beep
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
-// and helpers only this backend needs: x11_hints (window-manager hints, the
-// screen density), dirty_region (the rectangles waiting to be repainted).
+// and a helper only this backend needs: x11_hints (window-manager hints, the
+// screen density).
 //
 // Implemented: one top-level window with fixed or sizeable border, software
 // drawing onto the window surface with dirty-rectangle updates, a blocking
@@ -26,8 +26,8 @@
 
 #include <string>
 
+#include "forms/classic/dirty_region.h"
 #include "forms/platform.h"
-#include "forms/sdl/dirty_region.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"

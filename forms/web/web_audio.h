@@ -1,0 +1,29 @@
+// Sound for the browser backend, through Web Audio. A page may start sound
+// only after a user gesture: the first click, tap or key press creates the
+// audio context; until then beeps are skipped silently, as without a sound
+// device. A sound plays from an AudioBuffer holding its own samples at its
+// own rate, made once per sound; a new request stops the sound that plays.
+// No Web Audio at all makes play() fail.
+#pragma once
+
+#include <unordered_map>
+
+#include "forms/sound.h"
+#include "forms/status.h"
+
+namespace forms::web {
+
+class AudioOutput {
+ public:
+  // Makes the page's next gesture create (or resume) the audio context.
+  void listen_for_gestures();
+  Status play(const PcmSound& sound);
+  void beep();
+  void stop();  // stops what plays and releases the audio context
+
+ private:
+  std::unordered_map<const void*, int> buffers_;  // page-side buffers by sample address
+  bool alert_made_ = false;
+};
+
+}  // namespace forms::web

@@ -1,0 +1,30 @@
+// The page side of web_fonts.cpp: measuring text with the canvas.
+mergeInto(LibraryManager.library, {
+  // The text's width in whole pixels, laid out as FreeType lays out hinted
+  // text on the desktop: each advance rounded to a whole pixel, then each
+  // kerning pair's adjustment rounded on its own.
+  forms_web_measure: function (cssFont, text, length) {
+    const f = Module.forms;
+    if (!f.measure) f.measure = { ctx: document.createElement('canvas').getContext('2d'), widths: new Map() };
+    const m = f.measure;
+    m.ctx.font = UTF8ToString(cssFont);
+    const width = (s) => {
+      const key = m.ctx.font + '|' + s;
+      let w = m.widths.get(key);
+      if (w === undefined) {
+        w = m.ctx.measureText(s).width;
+        m.widths.set(key, w);
+      }
+      return w;
+    };
+    const chars = Array.from(UTF8ToString(text, length));
+    let total = 0;
+    for (let i = 0; i < chars.length; ++i) {
+      total += Math.round(width(chars[i]));
+      if (i + 1 < chars.length) {
+        total += Math.round(width(chars[i] + chars[i + 1]) - width(chars[i]) - width(chars[i + 1]));
+      }
+    }
+    return total;
+  }
+});

@@ -1,0 +1,92 @@
+// The page side of web_input.cpp: the page's input, queued for the event
+// loop. An event is [type, ...values]: 1 move, 2 press, 3 release (x, y,
+// buttons or button, modifiers); 4 key down, 5 key up (key, letter, modifiers).
+mergeInto(LibraryManager.library, {
+  forms_web_listen: function () {
+    const f = Module.forms;
+    const c = f.canvas;
+    const push = (e) => {
+      f.queue.push(e);
+      if (f.wake) {
+        const wake = f.wake;
+        f.wake = null;
+        wake();
+      }
+    };
+    const on = (target, type, handler) => {
+      target.addEventListener(type, handler);
+      f.listeners.push([target, type, handler]);
+    };
+    const at = (ev) => {
+      const r = c.getBoundingClientRect();
+      return [Math.floor(ev.clientX - r.left), Math.floor(ev.clientY - r.top)];
+    };
+    const mods = (ev) => (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0);
+    const button = (ev) => (ev.button === 0 ? 1 : ev.button === 2 ? 2 : 4);
+    // Keys by the numbers of forms::Key.
+    const named = { Enter: 1, ' ': 2, Escape: 3, Tab: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, F4: 10 };
+    const key = (ev) => {
+      if (named[ev.key]) return [named[ev.key], 0];
+      if (/^Key[A-Z]$/.test(ev.code)) return [9, ev.code.charCodeAt(3)];
+      return [0, 0];
+    };
+    on(c, 'pointermove', (ev) => {
+      if (f.modal) return;
+      const p = at(ev);
+      push([1, p[0], p[1], ev.buttons & 7, mods(ev)]);
+    });
+    // A touch or a pen lands without having moved there first: it counts as
+    // a move to where it lands, then a press.
+    on(c, 'pointerdown', (ev) => {
+      if (f.modal) return;
+      ev.preventDefault();
+      const p = at(ev);
+      if (ev.pointerType !== 'mouse') push([1, p[0], p[1], 0, mods(ev)]);
+      try {
+        c.setPointerCapture(ev.pointerId);
+      } catch (e) {
+        /* a pointer that is already gone cannot be captured */
+      }
+      push([2, p[0], p[1], button(ev), mods(ev)]);
+    });
+    on(c, 'pointerup', (ev) => {
+      if (f.modal) return;
+      const p = at(ev);
+      push([3, p[0], p[1], button(ev), mods(ev)]);
+    });
+    on(c, 'contextmenu', (ev) => ev.preventDefault());
+    const keyHandler = (type) => (ev) => {
+      if (f.modal || ev.ctrlKey || ev.metaKey) return;
+      const k = key(ev);
+      if (k[0] === 0) return;
+      ev.preventDefault();
+      push([type, k[0], k[1], mods(ev), 0]);
+    };
+    on(window, 'keydown', keyHandler(4));
+    on(window, 'keyup', keyHandler(5));
+  },
+
+  forms_web_unlisten: function () {
+    const f = Module.forms;
+    for (const l of f.listeners) l[0].removeEventListener(l[1], l[2]);
+    f.listeners = [];
+    f.queue.length = 0;
+  },
+
+  forms_web_next_input: function (out) {
+    const e = Module.forms.queue.shift();
+    if (!e) return 0;
+    for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i];
+    return 1;
+  },
+
+  // Suspends the program (not the page) until an event is queued.
+  forms_web_wait_for_input__sig: 'v',
+  forms_web_wait_for_input: function () {
+    return Asyncify.handleSleep((wakeUp) => {
+      const f = Module.forms;
+      if (f.queue.length > 0) wakeUp();
+      else f.wake = wakeUp;
+    });
+  }
+});

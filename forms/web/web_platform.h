@@ -1,0 +1,75 @@
+// WebPlatform: the browser backend. Implements Platform for a page compiled
+// to WebAssembly with emscripten: the window is a <canvas> on the page, drawn
+// through its 2D context.
+//
+// Implemented: one window as a canvas of the client size, one canvas pixel per
+// CSS pixel and a backing store scaled by the device-pixel ratio rounded to a
+// whole number (crisp, never blurred); the page title is the window's; dirty
+// rectangles repainted when the event queue is empty; a blocking run() and
+// message_box() on top of emscripten's ASYNCIFY, which waits on a promise, so
+// an idle page runs no script at all; pointer, touch (a tap is a move, then a
+// click) and keyboard input; message boxes as the page's modal <dialog>; sound
+// and beep through Web Audio, started by the first user gesture; UTC time from
+// Date; the viewport as the screen; centring inside it.
+// Left out: window frame and caption (the page title stands for the caption),
+// resizing and minimising, application icon (a page has its favicon), close
+// requests (a page is closed with its tab); the screen's density is 96 dots
+// per inch, since a CSS pixel is 1/96 inch and the browser already scales it
+// to the device.
+#pragma once
+
+#include <string>
+
+#include "forms/classic/dirty_region.h"
+#include "forms/platform.h"
+#include "forms/web/web_audio.h"
+#include "forms/web/web_canvas.h"
+#include "forms/web/web_fonts.h"
+#include "forms/web/web_input.h"
+
+namespace forms::web {
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform() = default;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+  ~WebPlatform() override;
+
+  Status start();  // checks the page can show a window at all
+
+  Status open_window(const WindowStyle& style, WindowEvents& events) override;
+  void show_window() override;
+  void move_window(Point outer_top_left) override;
+  int run() override;
+  void quit(int exit_code) override;
+  void invalidate(Rect r) override { dirty_.add(r); }
+  void message_box(std::string_view text, std::string_view title, int style) override;
+  Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
+  void beep() override { audio_.beep(); }
+  TimeOfDay utc_time_of_day() override;
+  Size screen_size() override;
+  int screen_dpi() override { return 96; }
+  std::string program_path() override;
+
+  Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
+  int line_height(const Font& font) override { return fonts_.line_height(font); }
+  int ascent(const Font& font) override { return fonts_.ascent(font); }
+
+ private:
+  void flush_paint();
+  void close_window();
+
+  WindowEvents* events_ = nullptr;
+  Size client_;
+  Size outer_;
+  FontMetrics fonts_;
+  ImageCache images_;
+  AudioOutput audio_;
+  DirtyRegion dirty_;
+  bool open_ = false;
+  bool quit_ = false;
+  int exit_code_ = 0;
+};
+
+}  // namespace forms::web

@@ -1,0 +1,146 @@
+// Shared by the browser tests: headless Chromium (the system's, through
+// playwright-core) on the pages served at SITE_URL, and readers for what
+// the pages draw and hand to Web Audio.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after } = require('node:test');
+const { chromium } = require('playwright-core');
+
+const SITE_URL = process.env.SITE_URL;
+const ROOT = path.resolve(__dirname, '../..');
+if (!SITE_URL) throw new Error('SITE_URL is not set: run tests/web/run.sh');
+
+const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+// Records every buffer started on Web Audio (a copy of its samples and its
+// rate) and every stop, before the page's own scripts run.
+function recordAudio() {
+  window.__audio = { started: [], stops: 0 };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.__audio.started.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+    return start.apply(this, args);
+  };
+  const stop = AudioBufferSourceNode.prototype.stop;
+  AudioBufferSourceNode.prototype.stop = function (...args) {
+    window.__audio.stops += 1;
+    return stop.apply(this, args);
+  };
+}
+
+// One headless Chromium per test file, with an empty profile of its own.
+let browser = null;
+after(async () => {
+  if (browser) await browser.close();
+});
+
+// Opens `name`.html in a fresh browser context; `options` go to the context
+// (viewport, deviceScaleFactor, hasTouch); `before` runs in the page before
+// its scripts. Every console error and uncaught exception is kept in `errors`.
+async function open(name, { options = {}, before = null, waitForFrame = true } = {}) {
+  if (!browser) {
+    browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
+  }
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push('uncaught: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+  await page.addInitScript(recordAudio);
+  if (before) await page.addInitScript(before);
+  await page.goto(`${SITE_URL}/${name}.html`);
+  if (waitForFrame) {
+    await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
+  }
+  return { page, errors, close: () => context.close() };
+}
+
+// The window's canvas: its place on the page (CSS pixels) or null when closed.
+async function windowRect(page) {
+  return page.evaluate(() => {
+    const c = document.querySelector('canvas.forms-window');
+    if (!c) return null;
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height, backing: [c.width, c.height] };
+  });
+}
+
+// Waits until the program has taken every queued event, painted, and waits
+// again (or has closed its window).
+async function settled(page) {
+  await page.waitForFunction(
+    () => !Module.forms.canvas || (Module.forms.wake !== null && Module.forms.queue.length === 0));
+}
+
+// The canvas's backing-store pixels of a rectangle in client pixels, with
+// px(x, y) giving [r, g, b] of a backing pixel (scale × scale per client pixel).
+async function pixels(page, x, y, width, height) {
+  await settled(page);
+  const [scale, base64] = await page.evaluate(([x, y, w, h]) => {
+    const f = Module.forms;
+    const s = f.scale;
+    const data = f.canvas.getContext('2d').getImageData(x * s, y * s, w * s, h * s).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return [s, btoa(text)];
+  }, [x, y, width, height]);
+  const data = Buffer.from(base64, 'base64');
+  const stride = width * scale;
+  const px = (i, j) => {
+    const k = 4 * (j * stride + i);
+    return [data[k], data[k + 1], data[k + 2]];
+  };
+  return { scale, width: stride, height: height * scale, px };
+}
+
+// Page coordinates of a client point of the window.
+async function at(page, x, y) {
+  const r = await windowRect(page);
+  return [r.x + x + 0.5, r.y + y + 0.5];
+}
+
+async function waitClosed(page) {
+  await page.waitForFunction(() => !document.querySelector('canvas.forms-window'), null, { timeout: 5000 });
+  return page.evaluate(() => document.body.dataset.exitCode);
+}
+
+// A 24-bit BMP file: its pixels as [r, g, b], top row first.
+function readBmp(file) {
+  const b = fs.readFileSync(file);
+  assert.equal(b.toString('latin1', 0, 2), 'BM');
+  const offset = b.readUInt32LE(10), width = b.readInt32LE(18), height = b.readInt32LE(22);
+  assert.equal(b.readUInt16LE(28), 24);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  const rows = [];
+  for (let y = 0; y < height; ++y) {
+    const at = offset + (height - 1 - y) * stride;
+    const row = [];
+    for (let x = 0; x < width; ++x) row.push([b[at + 3 * x + 2], b[at + 3 * x + 1], b[at + 3 * x]]);
+    rows.push(row);
+  }
+  return { width, height, rows };
+}
+
+// A PCM WAVE file's samples as the page must hand them to Web Audio.
+function readWave(file) {
+  const b = fs.readFileSync(file);
+  let pos = 12, bits = 0, rate = 0, samples = null;
+  while (pos + 8 <= b.length) {
+    const id = b.toString('latin1', pos, pos + 4), size = b.readUInt32LE(pos + 4);
+    if (id === 'fmt ') {
+      rate = b.readUInt32LE(pos + 12);
+      bits = b.readUInt16LE(pos + 22);
+    } else if (id === 'data') {
+      const data = b.subarray(pos + 8, pos + 8 + size);
+      samples = bits === 8 ? Array.from(data, (s) => (s - 128) / 128)
+        : Array.from({ length: size / 2 }, (_, i) => data.readInt16LE(2 * i) / 32768);
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return { rate, bits, samples };
+}
+
+module.exports = { ROOT, open, settled, windowRect, pixels, at, waitClosed, readBmp, readWave };

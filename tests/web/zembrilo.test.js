@@ -1,0 +1,126 @@
+// zembrilo.html in headless Chromium: centring in the viewport, the evasive
+// "Não" under the pointer and under a finger, its beep, the keyboard, and
+// every way of ending.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { open, settled, windowRect, pixels, at, waitClosed } = require('./browser');
+
+// The bounding box of the "Não" glyph's red, in client pixels.
+async function naoGlyph(page) {
+  const shown = await pixels(page, 0, 0, 507, 181);
+  let box = null;
+  for (let y = 0; y < shown.height; ++y) {
+    for (let x = 0; x < shown.width; ++x) {
+      const [r, g, b] = shown.px(x, y);
+      if (r < 200 || g > 60 || b > 60) continue;
+      const [cx, cy] = [Math.floor(x / shown.scale), Math.floor(y / shown.scale)];
+      box = box ? { x0: Math.min(box.x0, cx), y0: Math.min(box.y0, cy), x1: Math.max(box.x1, cx), y1: Math.max(box.y1, cy) }
+        : { x0: cx, y0: cy, x1: cx, y1: cy };
+    }
+  }
+  assert.ok(box, 'the "Não" glyph is on the window');
+  return box;
+}
+
+const centre = (b) => [Math.floor((b.x0 + b.x1) / 2), Math.floor((b.y0 + b.y1) / 2)];
+
+test('the dialog is centred in the viewport as on a screen of that size', async () => {
+  for (const [w, h] of [[800, 600], [1024, 768], [400, 300]]) {
+    const { page, errors, close } = await open('zembrilo', { options: { viewport: { width: w, height: h } } });
+    try {
+      assert.equal(await page.title(), 'Erro do sistema');
+      const r = await windowRect(page);
+      // The outer 515 × 208 centred, the client area inside its 4-pixel sides and 19-pixel caption.
+      const left = Math.max(0, Math.trunc((w - 515) / 2)), top = Math.max(0, Math.trunc((h - 208) / 2));
+      assert.deepEqual([r.x, r.y, r.width, r.height], [left + 4, top + 23, 507, 181], `${w} × ${h}`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  }
+});
+
+test('"Não" jumps from the pointer, silently before the first gesture, with a beep after it', async () => {
+  const { page, errors, close } = await open('zembrilo');
+  try {
+    const first = await naoGlyph(page);
+    await page.mouse.move(...(await at(page, ...centre(first))));
+    let moved = await naoGlyph(page);
+    assert.notDeepEqual(moved, first, 'the button jumped');
+    assert.equal(await page.evaluate(() => __audio.started.length), 0, 'no sound before a gesture');
+
+    await page.mouse.click(...(await at(page, 490, 100)));  // bare surface: a gesture, no effect
+    for (let i = 0; i < 3; ++i) {
+      const before = await page.evaluate(() => __audio.started.length);
+      const from = moved;
+      await page.mouse.move(...(await at(page, ...centre(from))));
+      await page.waitForFunction((n) => __audio.started.length > n, before);
+      moved = await naoGlyph(page);
+      const beep = await page.evaluate(() => {
+        const s = __audio.started[__audio.started.length - 1];
+        return { rate: s.rate, length: s.samples.length, loud: Math.max(...s.samples.map(Math.abs)) };
+      });
+      assert.equal(beep.length, Math.round(beep.rate * 0.16), 'the 160-ms alert');
+      assert.ok(beep.loud > 0.1, 'the alert is audible');
+      // Within the placement ranges: left 2..429, top 2..139 (the glyph sits inside the button).
+      assert.ok(moved.x0 >= 2 && moved.x1 < 429 + 75 && moved.y0 >= 2 && moved.y1 < 139 + 40, JSON.stringify(moved));
+    }
+    assert.notEqual(await windowRect(page), null);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a tap on "Não" is a move over it first: it escapes the finger and nothing ends', async () => {
+  const { page, errors, close } = await open('zembrilo', { options: { hasTouch: true } });
+  try {
+    for (let i = 0; i < 3; ++i) {
+      const before = await naoGlyph(page);
+      await page.touchscreen.tap(...(await at(page, ...centre(before))));
+      await settled(page);
+      assert.notDeepEqual(await naoGlyph(page), before, `tap ${i + 1}`);
+    }
+    assert.notEqual(await windowRect(page), null);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('keys that press "Não" or move the focus leave the dialog open and "Não" in place', async () => {
+  const { page, errors, close } = await open('zembrilo');
+  try {
+    const first = await naoGlyph(page);
+    for (const keys of [['Escape'], ['n'], ['Shift+N'], ['Alt+n'], ['Tab', 'Enter'], ['Space'], ['ArrowLeft'],
+      ['ArrowDown'], ['Enter'], ['Shift+Tab'], ['ArrowUp'], ['Space']]) {
+      for (const k of keys) await page.keyboard.press(k);
+      await settled(page);
+      assert.notEqual(await windowRect(page), null, keys.join(' '));
+    }
+    assert.deepEqual(await naoGlyph(page), first, 'no key moves "Não"');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('every way of pressing "Sim" ends the program and empties the page', async () => {
+  const ways = [['Enter'], ['s'], ['Shift+S'], ['Alt+s'], ['Space'], ['Tab', 'Tab', 'Enter'],
+    ['ArrowRight', 'ArrowUp', 'Enter'], ['click']];
+  for (const keys of ways) {
+    const { page, errors, close } = await open('zembrilo');
+    try {
+      for (const k of keys) {
+        if (k === 'click') await page.mouse.click(...(await at(page, 156 + 37, 129 + 20)));
+        else await page.keyboard.press(k);
+      }
+      assert.equal(await waitClosed(page), '0', keys.join(' '));
+      assert.equal(await page.locator('canvas').count(), 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  }
+});
