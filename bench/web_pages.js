@@ -5,7 +5,7 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const BUILD = process.env.BUILD;
-const BASE = process.env.BASE_URL;
+const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 9);
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];

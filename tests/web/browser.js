@@ -1,5 +1,5 @@
 // Shared by the browser tests: headless Chromium (the system's, through
-// playwright-core) on the pages served at SITE_URL, and readers for what
+// playwright-core) on the pages served at SERVER_URL, and readers for what
 // the pages draw and hand to Web Audio.
 'use strict';
 const assert = require('node:assert/strict');
@@ -8,9 +8,9 @@ const path = require('node:path');
 const { after } = require('node:test');
 const { chromium } = require('playwright-core');
 
-const SITE_URL = process.env.SITE_URL;
+const SITE_URL = process.env.SERVER_URL;
 const ROOT = path.resolve(__dirname, '../..');
-if (!SITE_URL) throw new Error('SITE_URL is not set: run tests/web/run.sh');
+if (!SITE_URL) throw new Error('SERVER_URL is not set: run tests/web/run.sh');
 
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];

@@ -1,0 +1,27 @@
+#!/bin/bash
+# serve.sh <build dir of the web preset> <folder> COMMAND [ARGS...]: runs
+# COMMAND with the folder served on 127.0.0.1 (its address in SERVER_URL) and
+# playwright-core, installed from npm into the build folder, on NODE_PATH.
+# The server lives exactly as long as the command.
+set -eu
+build=$(cd "${1:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
+folder=$(cd "${2:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
+shift 2
+
+if [ ! -f "$build/node_modules/playwright-core/package.json" ]; then
+  npm install --prefix "$build" --no-save --no-audit --no-fund --loglevel=error playwright-core@1.56.1
+fi
+
+log=$(mktemp)
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -f "$log"' EXIT
+port=""
+for _ in $(seq 50); do
+  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "the web server did not start:" >&2; cat "$log" >&2; exit 1; }
+
+SERVER_URL=http://127.0.0.1:$port NODE_PATH=$build/node_modules "$@"
