@@ -3,7 +3,7 @@ user gets it: the two Debian packages pass lintian, carry what a desktop needs
 and, unpacked into a scratch root, start and open their windows (on the
 private X display that with-xvfb.sh gives); the Windows zip holds both
 programs for 32-bit x86 and x86-64, each alone with no DLL of its own, and
-the read-me.
+the read-me; when a web build exists, the site's archive holds all of it.
 
 usage: test_packages.py <packages dir>   (run through tests/blackbox/with-xvfb.sh)"""
 
@@ -11,6 +11,7 @@ import re
 import struct
 import subprocess
 import sys
+import tarfile
 import tempfile
 import unittest
 import zipfile
@@ -153,6 +154,19 @@ class WindowsZip(unittest.TestCase):
         text = raw.decode("utf-8")
         self.assertIn(f"quorvana e zembrilo {VERSION} para Windows", text)
         self.assertIn("32-bits", text)
+
+
+class WebSite(unittest.TestCase):
+    def test_archive_holds_every_file_of_the_site(self):
+        site = ROOT / "build/web/site"
+        if not (site / "index.html").is_file():
+            self.skipTest("no web build")
+        name = f"quorvana-zembrilo_{VERSION}_web"
+        with tarfile.open(PACKAGES / f"{name}.tar.gz") as archive:
+            packed = {m.name: m.size for m in archive.getmembers() if m.isfile()}
+        on_disk = {f"{name}/{f.relative_to(site)}": f.stat().st_size for f in site.rglob("*") if f.is_file()}
+        self.assertIn(f"{name}/quorvana.html", packed)
+        self.assertEqual(packed, on_disk)
 
 
 if __name__ == "__main__":
