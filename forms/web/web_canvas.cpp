@@ -33,7 +33,7 @@ ContextCanvas::~ContextCanvas() { forms_web_end_paint(); }
 void ContextCanvas::set_clip(Rect clip) { forms_web_clip(clip.x, clip.y, clip.width, clip.height); }
 
 void ContextCanvas::fill(Rect r, Color c) {
-  if (!r.empty()) forms_web_fill(r.x, r.y, r.width, r.height, static_cast<int>(c & 0xFFFFFF));
+  if (!r.empty()) forms_web_fill(r.x, r.y, r.width, r.height, static_cast<int>(classic_color(c) & 0xFFFFFF));
 }
 
 void ContextCanvas::draw_image(const Image& image, Point at) {
@@ -44,7 +44,7 @@ void ContextCanvas::draw_image(const Image& image, Point at) {
 void ContextCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {
   if (text.empty()) return;
   forms_web_draw_text(fonts_.css_font(font).c_str(), text.data(), static_cast<int>(text.size()), at.x,
-                      at.y + fonts_.ascent(font), static_cast<int>(color & 0xFFFFFF));
+                      at.y + fonts_.ascent(font), static_cast<int>(classic_color(color) & 0xFFFFFF));
 }
 
 }  // namespace forms::web
