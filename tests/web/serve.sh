@@ -15,7 +15,8 @@ fi
 log=$(mktemp)
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$log" 2>&1 &
 server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -f "$log"' EXIT
+# The server ends by the signal: its status is not the command's.
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true; rm -f "$log"' EXIT
 port=""
 for _ in $(seq 50); do
   port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
@@ -24,4 +25,6 @@ for _ in $(seq 50); do
 done
 [ -n "$port" ] || { echo "the web server did not start:" >&2; cat "$log" >&2; exit 1; }
 
-SERVER_URL=http://127.0.0.1:$port NODE_PATH=$build/node_modules "$@"
+status=0
+SERVER_URL=http://127.0.0.1:$port NODE_PATH=$build/node_modules "$@" || status=$?
+exit $status
