@@ -69,8 +69,8 @@ def main():
         sys.exit(__doc__)
     probe, empty = sys.argv[1], sys.argv[2]
     programs = []
-    for spec in sys.argv[3:]:
-        name, rest = spec.split("=", 1)
+    for entry in sys.argv[3:]:
+        name, rest = entry.split("=", 1)
         path, size = rest.rsplit(":", 1)
         width, height = size.split("x")
         programs.append((name, [path], [empty, width, height]))

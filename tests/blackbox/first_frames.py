@@ -51,8 +51,8 @@ def main():
     write = "--write" in args
     args = [a for a in args if a != "--write"]
     reference_dir, programs = args[0], args[1:]
-    for spec in programs:
-        name, rest = spec.split("=", 1)
+    for entry in programs:
+        name, rest = entry.split("=", 1)
         binary, title = rest.split(":", 1)
         path = os.path.join(reference_dir, name + ".ppm.gz")
         with xtest.Program([binary]) as program:
