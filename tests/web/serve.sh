@@ -9,6 +9,10 @@ folder=$(cd "${2:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
 shift 2
 
 if [ ! -f "$build/node_modules/playwright-core/package.json" ]; then
+  # Trust what the system trusts (its CA bundle holds any certificate added
+  # locally), not only the roots built into Node.js.
+  ca=/etc/ssl/certs/ca-certificates.crt
+  [ -f "$ca" ] && export npm_config_cafile=$ca
   npm install --prefix "$build" --no-save --no-audit --no-fund --loglevel=error playwright-core@1.56.1
 fi
 
