@@ -78,17 +78,23 @@ mergeInto(LibraryManager.library, {
     f.buffers.set(id, buffer);
   },
 
-  // Starts a buffer, stopping what plays.
-  forms_web_start_buffer: function (id) {
-    const f = Module.forms;
+  // Stops the sound that plays, if any.
+  $formsStopSource: function (f) {
     if (f.source) {
       try {
         f.source.stop();
       } catch (e) {
         /* already ended */
       }
-      f.source = null;
     }
+    f.source = null;
+  },
+
+  // Starts a buffer, stopping what plays.
+  forms_web_start_buffer__deps: ['$formsStopSource'],
+  forms_web_start_buffer: function (id) {
+    const f = Module.forms;
+    formsStopSource(f);
     const source = f.audio.createBufferSource();
     source.buffer = f.buffers.get(id);
     source.connect(f.audio.destination);
@@ -99,16 +105,10 @@ mergeInto(LibraryManager.library, {
     f.source = source;
   },
 
+  forms_web_audio_stop__deps: ['$formsStopSource'],
   forms_web_audio_stop: function () {
     const f = Module.forms;
-    if (f.source) {
-      try {
-        f.source.stop();
-      } catch (e) {
-        /* already ended */
-      }
-    }
-    f.source = null;
+    formsStopSource(f);
     if (f.audio) f.audio.close().catch(() => {});
     f.audio = null;
     f.buffers.clear();
