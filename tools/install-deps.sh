@@ -11,11 +11,15 @@ what=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
   fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
-# CPack's Debian packages (dpkg-shlibdeps, file) and both Windows cross builds.
+# CPack's Debian packages (dpkg-shlibdeps, dpkg-buildflags, file), both Windows
+# cross builds, and the licence notices written from the toolchain's copyright files.
 package_packages=(dpkg-dev file g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
-  binutils-mingw-w64-i686 mingw-w64-tools)
+  binutils-mingw-w64-i686 mingw-w64-tools python3)
 test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-14-dev hyperfine
   lintian desktop-file-utils man-db
+  # The release's metadata and hardening (appstreamcli, hardening-check), and
+  # the licence of every file in the tree (reuse lint).
+  appstream devscripts reuse
   # Wine for the Windows programs' tests, with the packages that
   # --no-install-recommends would leave out but the tests use: Wine's own fonts
   # ("MS Sans Serif") and the X extensions winex11 draws with.
