@@ -5,8 +5,10 @@
 #    site's archive when a web build exists (packaging/pack_extras.cmake, run
 #    by CPack after the Debian packages).
 # The version of every package is the project's version. The "package" preset
-# compiles as Debian's own packages are compiled (dpkg-buildflags): -O2,
-# _FORTIFY_SOURCE, stack protector, full RELRO.
+# compiles as Debian's own packages are compiled (cmake/DebianBuildFlags.cmake).
+# Every package is reproducible: the same commit gives the same bytes, wherever
+# it is built (tools/reproducible.sh checks it). Times in the archives are the
+# last commit's (SOURCE_DATE_EPOCH), files are packed in a fixed order.
 include(GNUInstallDirs)
 
 set(PACKAGE_MAINTAINER "The quorvana and zembrilo developers <${QUORVANA_CONTACT_EMAIL}>"
@@ -43,6 +45,20 @@ foreach(program quorvana zembrilo)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
 endforeach()
 
+# The time every packed file carries: the last commit's, or the one given in
+# SOURCE_DATE_EPOCH; CPack runs with it (packaging/cpack_environment.cmake).
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(_source_date_epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                  OUTPUT_VARIABLE _source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT _source_date_epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "No SOURCE_DATE_EPOCH and no git commit to take it from: set SOURCE_DATE_EPOCH")
+  endif()
+endif()
+set(CPACK_SOURCE_DATE_EPOCH ${_source_date_epoch})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/cpack_environment.cmake)
+
 # --- Debian packages
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvana-zembrilo)
@@ -63,6 +79,10 @@ foreach(program quorvana zembrilo)
   set(CPACK_DEBIAN_${P}_PACKAGE_NAME ${program})
   # The SDL backend draws the classic fonts with Liberation Sans, found through fontconfig.
   set(CPACK_DEBIAN_${P}_PACKAGE_DEPENDS fonts-liberation)
+  # On a Wayland desktop that leaves decorations to the program (GNOME), SDL
+  # draws the title bar through libdecor, whose plugin Debian only recommends:
+  # without it the window has no title bar and no close button.
+  set(CPACK_DEBIAN_${P}_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
 endforeach()
 # (No straight double quotes in a description: CPack's control writer mangles them.)
 set(CPACK_DEBIAN_QUORVANA_DESCRIPTION
@@ -93,6 +113,9 @@ if(PACKAGE_WINDOWS)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/LEIA-ME.txt.in ${CMAKE_BINARY_DIR}/LEIA-ME.txt @ONLY
                  NEWLINE_STYLE CRLF)
   set(CPACK_WINDOWS_README ${CMAKE_BINARY_DIR}/LEIA-ME.txt)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(CPACK_PYTHON ${Python3_EXECUTABLE})
+  set(CPACK_NOTICES_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/notices.py)
 endif()
 set(CPACK_WEB_SITE_DIR ${PACKAGE_WEB_SITE_DIR})
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/pack_extras.cmake)

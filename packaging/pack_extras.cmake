@@ -1,16 +1,23 @@
 # Run by CPack after the Debian packages, in the same package folder:
 #  - the Windows programs of each cross build in CPACK_WINDOWS_BUILDS
-#    ("<folder in the zip>=<build dir>;..."), with the read-me, in one zip;
+#    ("<folder in the zip>=<build dir>;..."), with the read-me, the licence and
+#    the third-party notices, in one zip;
 #  - the web build's static site (CPACK_WEB_SITE_DIR), when it exists, as a .tar.gz.
+# Both archives list their files in name order, each with the time of
+# SOURCE_DATE_EPOCH, so that the same files give the same bytes.
 cmake_minimum_required(VERSION 3.25)
 set(out ${CPACK_PACKAGE_DIRECTORY})
 set(version ${CPACK_PACKAGE_VERSION})
 set(stage ${CPACK_TOPLEVEL_DIRECTORY}/extras)
 file(REMOVE_RECURSE ${stage})
 
+string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)  # SOURCE_DATE_EPOCH when it is set
+
 # pack(<archive> <tar mode> <format> <folder>): <folder>, a child of ${stage}, into <archive>.
 function(pack archive mode format folder)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar ${mode} ${archive} --format=${format} --mtime=2026-01-01 -- ${folder}
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/${folder}/*)
+  list(SORT files)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar ${mode} ${archive} --format=${format} "--mtime=${mtime}" -- ${files}
                   WORKING_DIRECTORY ${stage} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "packing ${archive} failed: ${rc}")
@@ -22,6 +29,12 @@ if(CPACK_WINDOWS_BUILDS)
   set(name quorvana-zembrilo_${version}_windows)
   file(MAKE_DIRECTORY ${stage}/${name})
   file(COPY_FILE ${CPACK_WINDOWS_README} ${stage}/${name}/LEIA-ME.txt)
+  # LICENSE.txt and THIRD-PARTY-NOTICES.txt, with CRLF line ends for Notepad.
+  execute_process(COMMAND ${CPACK_PYTHON} ${CPACK_NOTICES_SCRIPT} windows ${stage}/${name} --crlf
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "writing the licence notices of the Windows programs failed: ${rc}")
+  endif()
   foreach(build IN LISTS CPACK_WINDOWS_BUILDS)
     string(REGEX MATCH "^([^=]+)=(.+)$" _ "${build}")
     set(folder ${stage}/${name}/${CMAKE_MATCH_1})

@@ -34,6 +34,8 @@ PROGRAMS = {
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll", "advapi32.dll",
                "shell32.dll", "comctl32.dll", "ole32.dll", "uxtheme.dll", "shcore.dll", "msimg32.dll"}
 PE_MACHINE = {"32-bits": 0x14C, "64-bits": 0x8664}
+# The AppStream id of each program, which names its desktop entry and metadata.
+APP_ID_PREFIX = "org.example"
 
 
 def run(*args, **kwargs):
@@ -99,7 +101,7 @@ class DebianPackages(unittest.TestCase):
     def test_desktop_entries_validate_and_speak_portuguese(self):
         for program in PROGRAMS:
             with self.subTest(program):
-                entry = self.root / f"usr/share/applications/{program}.desktop"
+                entry = self.root / f"usr/share/applications/{APP_ID_PREFIX}.{program}.desktop"
                 result = run("desktop-file-validate", str(entry))
                 self.assertEqual((result.returncode, result.stdout), (0, ""))
                 text = entry.read_text(encoding="utf-8")
@@ -133,7 +135,7 @@ class WindowsZip(unittest.TestCase):
 
     def test_holds_the_read_me_and_both_programs_for_both_architectures(self):
         files = {n for n in self.zip.namelist() if not n.endswith("/")}
-        expected = {f"{self.name}/LEIA-ME.txt"}
+        expected = {f"{self.name}/{f}" for f in ("LEIA-ME.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt")}
         expected |= {f"{self.name}/{arch}/{exe}" for arch in PE_MACHINE for exe in ("quorvana.exe", "zembrilo.exe")}
         self.assertEqual(files, expected)
 
@@ -167,6 +169,162 @@ class WebSite(unittest.TestCase):
         on_disk = {f"{name}/{f.relative_to(site)}": f.stat().st_size for f in site.rglob("*") if f.is_file()}
         self.assertIn(f"{name}/quorvana.html", packed)
         self.assertEqual(packed, on_disk)
+
+
+
+# --- What makes the release one that anyone may pass on and a software centre
+# lists: the licence in every package, AppStream metadata, hardened Linux
+# programs and Windows programs whose manifests match their build.
+
+LICENCE_HOLDER = "The quorvana and zembrilo developers"
+EXPAT_WORDS = "Permission is hereby granted, free of charge, to any person obtaining a copy"
+# What each archive's THIRD-PARTY-NOTICES.txt must name: the parts our files carry.
+NOTICES = {"windows": ("winpthreads", "mingw-w64-libraries/winpthreads/*", "License: expat"),
+           "web": ("musl", "Copyright © 2005-2020 Rich Felker", "emscripten", "Liberation Sans",
+                   "SIL Open Font License")}
+RT_MANIFEST = 24
+MANIFEST_ARCH = {0x14C: "x86", 0x8664: "amd64"}
+SUPPORTED_OS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}":
+                "Windows 8", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "Windows 8.1",
+                "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "Windows 10 and 11"}
+DYNAMIC_BASE, NX_COMPAT, HIGH_ENTROPY_VA = 0x40, 0x100, 0x20
+
+
+def licence_faults(files, target):
+    """What is missing from an archive's licence files ({name: text}), as readable faults."""
+    faults = [f"no {name}" for name in ("LICENSE.txt", "THIRD-PARTY-NOTICES.txt") if name not in files]
+    if "LICENSE.txt" in files and not all(w in files["LICENSE.txt"] for w in (LICENCE_HOLDER, EXPAT_WORDS)):
+        faults.append("LICENSE.txt is not the Expat licence of the project")
+    faults += [f"THIRD-PARTY-NOTICES.txt does not name {word!r}" for word in NOTICES[target]
+               if word not in files.get("THIRD-PARTY-NOTICES.txt", word)]
+    return faults
+
+
+def manifest_text(pe):
+    resources = pe.DIRECTORY_ENTRY_RESOURCE.entries if hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") else []
+    for rtype in resources:
+        if rtype.id == RT_MANIFEST:
+            data = rtype.directory.entries[0].directory.entries[0].data.struct
+            return pe.get_data(data.OffsetToData, data.Size).decode("utf-8")
+    return None
+
+
+def windows_program_faults(pe):
+    """What keeps a Windows program from starting on every Windows or from being
+    hardened there, as readable faults: its manifest (present, architecture and
+    version of this build, Windows 7 to 11), ASLR and DEP, DLLs beyond the system's."""
+    faults = []
+    manifest = manifest_text(pe)
+    if manifest is None:
+        faults.append("no manifest")
+    else:
+        identity = re.search(r"<assemblyIdentity\b[^>]*>", manifest)
+        attrs = dict(re.findall(r'(\w+)="([^"]*)"', identity.group(0))) if identity else {}
+        arch = MANIFEST_ARCH[pe.FILE_HEADER.Machine]
+        if attrs.get("processorArchitecture") != arch:
+            faults.append(f"manifest names processorArchitecture {attrs.get('processorArchitecture')!r} in an {arch} program")
+        version = (VERSION.split(".") + ["0"] * 4)[:4]
+        if attrs.get("version", "").split(".") != version:
+            faults.append(f"manifest version {attrs.get('version')!r}, not the project's {'.'.join(version)}")
+        declared = set(re.findall(r'<supportedOS Id="([^"]+)"', manifest))
+        faults += [f"manifest does not declare {name}" for guid, name in SUPPORTED_OS.items() if guid not in declared]
+    wanted = DYNAMIC_BASE | NX_COMPAT | (HIGH_ENTROPY_VA if pe.FILE_HEADER.Machine == 0x8664 else 0)
+    characteristics = pe.OPTIONAL_HEADER.DllCharacteristics
+    faults += [f"DllCharacteristics lacks {name}" for name, bit in
+               (("DYNAMIC_BASE", DYNAMIC_BASE), ("NX_COMPAT", NX_COMPAT), ("HIGH_ENTROPY_VA", HIGH_ENTROPY_VA))
+               if wanted & bit and not characteristics & bit]
+    dlls = {e.dll.decode().lower() for e in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])}
+    faults += [f"imports {dll}, not a system DLL" for dll in sorted(dlls - SYSTEM_DLLS)]
+    return faults
+
+
+def hardening_faults(binary):
+    """The lines of hardening-check that do not say yes."""
+    result = run("hardening-check", str(binary))
+    lines = [line.strip() for line in result.stdout.splitlines()[1:] if line.strip()]
+    if not lines:
+        return [f"hardening-check gave nothing: {result.stderr.strip()}"]
+    return [line for line in lines if not line.split(":", 1)[1].strip().startswith("yes")]
+
+
+class ReleaseDebianPackages(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory(prefix="release-")
+        cls.root = Path(cls.scratch.name)
+        for program in PROGRAMS:
+            subprocess.run(["dpkg-deb", "-x", str(deb(program)), str(cls.root)], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def test_copyright_is_machine_readable_and_names_expat(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                text = (self.root / f"usr/share/doc/{program}/copyright").read_text(encoding="utf-8")
+                self.assertTrue(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+                self.assertRegex(text, rf"(?m)^Files: \*\nCopyright: \d{{4}} {LICENCE_HOLDER}\nLicense: Expat$")
+                self.assertIn(EXPAT_WORDS, text, "the Expat licence's full text")
+
+    def test_appstream_metadata_validates_and_describes_the_program(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                app_id = f"{APP_ID_PREFIX}.{program}"
+                metainfo = self.root / f"usr/share/metainfo/{app_id}.metainfo.xml"
+                self.assertTrue(metainfo.is_file(), f"no AppStream metadata {metainfo.name}")
+                result = run("appstreamcli", "validate", "--pedantic", "--no-net", str(metainfo))
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertNotRegex(result.stdout, r"(?m)^[EW]:", "no error or warning")
+                text = metainfo.read_text(encoding="utf-8")
+                self.assertIn(f"<id>{app_id}</id>", text)
+                self.assertIn(f'<launchable type="desktop-id">{app_id}.desktop</launchable>', text)
+                self.assertTrue((self.root / f"usr/share/applications/{app_id}.desktop").is_file())
+                self.assertIn(f"<binary>{program}</binary>", text)
+                self.assertIn("<project_license>MIT</project_license>", text)
+                self.assertRegex(text, rf'<release version="{re.escape(VERSION)}" date="\d{{4}}-\d\d-\d\d"/>')
+                self.assertRegex(text, r'<summary xml:lang="pt_BR">\S')
+
+    def test_packages_recommend_the_wayland_decoration_plugin(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                fields = run("dpkg-deb", "-f", str(deb(program)), "Recommends").stdout.strip()
+                self.assertEqual(fields, "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
+
+    def test_programs_are_hardened_on_every_line_of_hardening_check(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                self.assertEqual(hardening_faults(self.root / "usr/games" / program), [])
+
+
+class ReleaseWindowsZip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.name = f"quorvana-zembrilo_{VERSION}_windows"
+        cls.zip = zipfile.ZipFile(PACKAGES / f"{cls.name}.zip")
+
+    def test_carries_the_licence_and_the_notices(self):
+        files = {n.rsplit("/", 1)[-1]: self.zip.read(n).decode("utf-8") for n in self.zip.namelist()
+                 if n.endswith(".txt") and n.count("/") == 1}
+        self.assertEqual(licence_faults(files, "windows"), [])
+
+    def test_each_program_has_the_manifest_of_its_build_and_is_hardened(self):
+        for arch in PE_MACHINE:
+            for exe in ("quorvana.exe", "zembrilo.exe"):
+                with self.subTest(f"{arch}/{exe}"):
+                    pe = pefile.PE(data=self.zip.read(f"{self.name}/{arch}/{exe}"))
+                    self.assertEqual(windows_program_faults(pe), [])
+
+
+class ReleaseWebSite(unittest.TestCase):
+    def test_carries_the_licence_and_the_notices(self):
+        archive_path = PACKAGES / f"quorvana-zembrilo_{VERSION}_web.tar.gz"
+        if not archive_path.is_file():
+            self.skipTest("no web build")
+        with tarfile.open(archive_path) as archive:
+            files = {m.name.split("/", 1)[1]: archive.extractfile(m).read().decode("utf-8")
+                     for m in archive.getmembers() if m.isfile() and m.name.count("/") == 1 and m.name.endswith(".txt")}
+        self.assertEqual(licence_faults(files, "web"), [])
 
 
 if __name__ == "__main__":
