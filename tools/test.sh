@@ -1,6 +1,7 @@
 #!/bin/bash
-# test.sh: installs what is missing, builds, and runs every test: the whole
-# suite (unit, media, black-box under Xvfb); the unit and black-box tests again
+# test.sh: installs what is missing, checks that every file states its
+# licence, builds, and runs every test: the whole suite (unit, media, black-box
+# under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
 # (FUZZ_SECONDS per reader, 10 unless set); the browser pages in headless
@@ -10,6 +11,14 @@ set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
 jobs=$(nproc)
+
+# Every file states its licence: a licence line in a source file
+# (tools/spdx-headers.sh adds it), .reuse/dep5 for media, data and documents.
+if ! reuse lint -q; then
+  reuse lint >&2
+  echo "reuse lint found the faults above: a file without a licence statement needs tools/spdx-headers.sh or a line in .reuse/dep5." >&2
+  exit 1
+fi
 
 cmake --preset default
 cmake --build --preset default -j "$jobs"
