@@ -7,6 +7,7 @@ the read-me; when a web build exists, the site's archive holds all of it.
 
 usage: test_packages.py <packages dir>   (run through tests/blackbox/with-xvfb.sh)"""
 
+import json
 import re
 import struct
 import subprocess
@@ -238,13 +239,47 @@ def windows_program_faults(pe):
     return faults
 
 
+# Two lines of hardening-check cannot say yes on Debian 12 whatever the flags:
+# it finds stack-clash probes only in functions whose frame is larger than a
+# page (ours have none), and the linker drops the IBT/SHSTK note because
+# glibc's start files (Scrt1.o, crti.o) carry none. For these two answers the
+# flag is checked on every compile of the package build instead; where the
+# start files do carry the note, the control-flow line must say yes.
+EXPLAINED_ANSWERS = {
+    "Stack clash protection: unknown, no -fstack-clash-protection instructions found": "-fstack-clash-protection",
+    "Control flow integrity: no, not found!": "-fcf-protection",
+}
+START_FILE = Path("/usr/lib/x86_64-linux-gnu/Scrt1.o")
+PACKAGE_BUILD = ROOT / "build/package"
+
+
+def system_start_files_lack_cet():
+    return "IBT" not in run("readelf", "-n", str(START_FILE)).stdout
+
+
+def compiles_without(flag):
+    commands = json.loads((PACKAGE_BUILD / "compile_commands.json").read_text())
+    return [c["file"] for c in commands if flag not in c["command"].split()]
+
+
 def hardening_faults(binary):
-    """The lines of hardening-check that do not say yes."""
+    """The lines of hardening-check that do not say yes (and are not explained above)."""
     result = run("hardening-check", str(binary))
     lines = [line.strip() for line in result.stdout.splitlines()[1:] if line.strip()]
     if not lines:
         return [f"hardening-check gave nothing: {result.stderr.strip()}"]
-    return [line for line in lines if not line.split(":", 1)[1].strip().startswith("yes")]
+    faults = []
+    for line in lines:
+        if line.split(":", 1)[1].strip().startswith("yes"):
+            continue
+        flag = EXPLAINED_ANSWERS.get(line)
+        if flag == "-fcf-protection" and not system_start_files_lack_cet():
+            flag = None
+        if flag is None:
+            faults.append(line)
+        else:
+            faults += [f"{line}; and {f} was compiled without {flag}" for f in compiles_without(flag)]
+    return faults
 
 
 class ReleaseDebianPackages(unittest.TestCase):
