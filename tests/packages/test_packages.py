@@ -277,8 +277,8 @@ def hardening_faults(binary):
             flag = None
         if flag is None:
             faults.append(line)
-        else:
-            faults += [f"{line}; and {f} was compiled without {flag}" for f in compiles_without(flag)]
+        elif missing := compiles_without(flag):
+            faults.append(f"{line}; and {len(missing)} sources were compiled without {flag}, {missing[0]} first")
     return faults
 
 
