@@ -16,6 +16,7 @@ MINGW_COPYRIGHT = "/usr/share/doc/mingw-w64-common/copyright"
 EMSCRIPTEN_COPYRIGHT = "/usr/share/doc/emscripten/copyright"
 MUSL_COPYRIGHT = "/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT"
 FONTS_COPYRIGHT = "/usr/share/doc/fonts-liberation/copyright"
+GPL2 = "/usr/share/common-licenses/GPL-2"
 
 # Per target: (what, where it is in our files, source file, the Files patterns
 # of a Debian copyright file to keep, or None for the whole file).
@@ -33,6 +34,8 @@ NOTICES = {
          EMSCRIPTEN_COPYRIGHT, ("*",)),
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf",
          FONTS_COPYRIGHT, None),
+        ("The GNU General Public License version 2, which Liberation Sans's licence names",
+         "the licence of the fonts, with the exceptions above", GPL2, None),
     ],
 }
 NOTE = {

@@ -182,7 +182,7 @@ EXPAT_WORDS = "Permission is hereby granted, free of charge, to any person obtai
 # What each archive's THIRD-PARTY-NOTICES.txt must name: the parts our files carry.
 NOTICES = {"windows": ("winpthreads", "mingw-w64-libraries/winpthreads/*", "License: expat"),
            "web": ("musl", "Copyright © 2005-2020 Rich Felker", "emscripten", "Liberation Sans",
-                   "SIL Open Font License")}
+                   "LIBERATION font software", "Version 2, June 1991")}
 RT_MANIFEST = 24
 MANIFEST_ARCH = {0x14C: "x86", 0x8664: "amd64"}
 SUPPORTED_OS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}":
