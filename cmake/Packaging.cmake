@@ -45,15 +45,22 @@ foreach(program quorvana zembrilo)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${program} COMPONENT ${program})
 endforeach()
 
-# The time every packed file carries: the last commit's, or the one given in
-# SOURCE_DATE_EPOCH; CPack runs with it (packaging/cpack_environment.cmake).
+# The time every packed file carries: the one given in SOURCE_DATE_EPOCH, else
+# the last commit's, else (a source tree without git) the changelog's; CPack
+# runs with it (packaging/cpack_environment.cmake).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_source_date_epoch $ENV{SOURCE_DATE_EPOCH})
 else()
   execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                  OUTPUT_VARIABLE _source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0 OR NOT _source_date_epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "No SOURCE_DATE_EPOCH and no git commit to take it from: set SOURCE_DATE_EPOCH")
+                  OUTPUT_VARIABLE _source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT _source_date_epoch MATCHES "^[0-9]+$")
+    file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in _signature REGEX "^ -- " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^ -- .*  " "" _changelog_date "${_signature}")
+    execute_process(COMMAND date -d "${_changelog_date}" +%s OUTPUT_VARIABLE _source_date_epoch
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+  if(NOT _source_date_epoch MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "No time for the packed files: set SOURCE_DATE_EPOCH")
   endif()
 endif()
 set(CPACK_SOURCE_DATE_EPOCH ${_source_date_epoch})
