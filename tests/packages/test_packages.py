@@ -4,6 +4,9 @@ and, unpacked into a scratch root, start and open their windows (on the
 private X display that with-xvfb.sh gives); the Windows zip holds both
 programs for 32-bit x86 and x86-64, each alone with no DLL of its own, and
 the read-me; when a web build exists, the site's archive holds all of it.
+And the release as one anyone may pass on: the licence in every package,
+AppStream metadata that validates, programs that hardening-check passes,
+Windows programs whose manifests match their build.
 
 usage: test_packages.py <packages dir>   (run through tests/blackbox/with-xvfb.sh)"""
 
