@@ -28,11 +28,13 @@ LABEL5 = FACTS.rect("quorvana", "Label5")  # the "Sobre..." link
 LINK, PICTURE1 = (LABEL5[0] + 8, LABEL5[1] + 5), FACTS.centre("quorvana", "Picture1")
 LABEL4 = FACTS.rect("quorvana", "Label4")  # the dark-red title
 IMAGE1 = FACTS.rect("zembrilo", "Image1")  # the warning sign
+ABOUT_TITLE, _ = FACTS.about()
 
 
 def frame_extents(win):
-    m = xdriver.wait_until(lambda: re.search(r"= (\d+), (\d+), (\d+), (\d+)", xdriver.prop(win, "_NET_FRAME_EXTENTS")),
-                         what="the window manager's frame")
+    m = xdriver.wait_until(
+        lambda: re.search(r"= (\d+), (\d+), (\d+), (\d+)", xdriver.prop(win, "_NET_FRAME_EXTENTS")),
+        what="the window manager's frame")
     return tuple(int(v) for v in m.groups())  # left, right, top, bottom
 
 
@@ -59,7 +61,7 @@ def test_wm_quorvana(quorvana, _zembrilo):
 
         # The About box: transient for the main window, on top of it, modal.
         xdriver.click(win, *LINK)
-        box = xdriver.wait_for_window("Sobre...", program.pid)
+        box = xdriver.wait_for_window(ABOUT_TITLE, program.pid)
         check(f"window id # {hex(win)}" in xdriver.prop(box, "WM_TRANSIENT_FOR"),
               f"the About box is not transient for the main window: {xdriver.prop(box, 'WM_TRANSIENT_FOR')}")
 
@@ -69,7 +71,7 @@ def test_wm_quorvana(quorvana, _zembrilo):
         order = xdriver.wait_until(lambda: box in stacking() and stacking(), what="the box in the stacking list")
         check(order.index(box) > order.index(win), f"the About box is below the main window: {order}")
         xdriver.press_key(box, "Return")
-        xdriver.wait_until(lambda: not xdriver.find_windows("Sobre...", program.pid), what="the About box to close")
+        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box to close")
         check(program.running(), f"the program ended with the About box: {program.stderr()}")
         xdriver.request_close(win)
         check(program.wait() == 0, "exit code after a close request")

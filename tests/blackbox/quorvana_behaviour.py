@@ -128,7 +128,8 @@ def test_link(binary, _assets):
         time.sleep(0.3)
         check(program.running(), "the program ended while the About box was open")
         xdriver.press_key(box, "Return")
-        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box to close on Enter")
+        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid),
+                           what="the About box to close on Enter")
         time.sleep(0.3)
         check(program.running(), f"the program ended after the About box closed: {program.stderr()}")
         check(border_now() == rect, "input sent while the About box was open reached the window afterwards")

@@ -106,8 +106,9 @@ def window(binary):
               f"size hints min {minimum} max {maximum}: the window can be resized")
 
         # The first frame may not be drawn the instant the window is mapped.
-        shot = xdriver.wait_until(lambda: (lambda s: s if s.pixel(24, 150) == SHADOW else None)(xdriver.screenshot(win)),
-                                what="the first frame")
+        shot = xdriver.wait_until(
+            lambda: (lambda s: s if s.pixel(24, 150) == SHADOW else None)(xdriver.screenshot(win)),
+            what="the first frame")
         check((shot.width, shot.height) == size, f"screenshot is {shot.width}x{shot.height}")
         check_title(shot)
         px = Pixels(shot)
