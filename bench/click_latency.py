@@ -21,9 +21,12 @@ import tempfile
 import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "blackbox"))
-import xtest  # noqa: E402
-from quorvana_behaviour import PICTURE1, expected_samples  # noqa: E402
+import product_facts
+import xdriver
+from sound_device import expected_samples
+
+FACTS = product_facts.load()
+PICTURE1 = FACTS.centre("quorvana", "Picture1")
 
 
 def read_fifo_forever(path, streams):
@@ -49,7 +52,7 @@ class XTest:
         self.x11.XFlush.argtypes = [ctypes.c_void_p]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(None)
-        xtest.check(self.display, "cannot open the X display")
+        xdriver.check(self.display, "cannot open the X display")
 
     def button(self, press):
         self.xtst.XTestFakeButtonEvent(self.display, 1, 1 if press else 0, 0)
@@ -60,13 +63,13 @@ def first_sample_time(chunks, samples):
     """When the chunk holding the sound's first sample arrived, and how many bytes came before it."""
     stream = b"".join(data for _, data in chunks)
     at = stream.find(samples)
-    xtest.check(at >= 0, "the sound's samples are not in what the device got")
+    xdriver.check(at >= 0, "the sound's samples are not in what the device got")
     offset = 0
     for t, data in chunks:
         if offset + len(data) > at:
             return t, at
         offset += len(data)
-    raise xtest.Failure("unreachable")
+    raise xdriver.Failure("unreachable")
 
 
 def main():
@@ -79,9 +82,9 @@ def main():
         streams = queue.Queue()
         threading.Thread(target=read_fifo_forever, args=(fifo, streams), daemon=True).start()
         env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": fifo, "SDL_DISKAUDIODELAY": "0"}
-        with xtest.Program([binary], env) as program:
-            win = xtest.wait_for_window("Quorvana!!!", program.pid)
-            xtest.mouse_move(win, *PICTURE1)
+        with xdriver.Program([binary], env) as program:
+            win = xdriver.wait_for_window(FACTS.caption("quorvana"), program.pid)
+            xdriver.mouse_move(win, *PICTURE1)
             time.sleep(0.5)
             fake = XTest()
             latencies, lead_in = [], set()
@@ -93,12 +96,12 @@ def main():
                 try:
                     chunks = streams.get(timeout=30)  # the whole sound, once the device has closed
                 except queue.Empty:
-                    raise xtest.Failure("no sound reached the device within 30 s")
+                    raise xdriver.Failure("no sound reached the device within 30 s")
                 arrived, before = first_sample_time(chunks, samples)
                 latencies.append(1000 * (arrived - clicked))
                 lead_in.add(before)
                 time.sleep(0.2)
-            xtest.check(program.running(), "quorvana ended during the clicks")
+            xdriver.check(program.running(), "quorvana ended during the clicks")
     print(f"click to first sample, {clicks} clicks on Picture1 (SDL disk driver, SDL_DISKAUDIODELAY=0):")
     print(f"  min {min(latencies):.2f} ms, median {statistics.median(latencies):.2f} ms, "
           f"max {max(latencies):.2f} ms")
@@ -108,6 +111,6 @@ def main():
 if __name__ == "__main__":
     try:
         main()
-    except xtest.Failure as e:
+    except xdriver.Failure as e:
         print(f"click_latency: {e}", file=sys.stderr)
         sys.exit(1)

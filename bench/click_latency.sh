@@ -7,5 +7,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/default}" && pwd)
 quorvana=$build/cowsounds/quorvana
 [ -x "$quorvana" ] || { echo "click_latency.sh: $quorvana is not built" >&2; exit 1; }
-exec "$here/../tests/blackbox/with-xvfb.sh" /usr/bin/python3 "$here/click_latency.py" \
+PRODUCT_FACTS=$build/tests/support/product_facts.json exec "$here/../tests/blackbox/with-xvfb.sh" /usr/bin/python3 "$here/click_latency.py" \
   "$quorvana" "$here/../assets/quorvana" "${CLICKS:-20}"

@@ -11,25 +11,25 @@ import sys
 import time
 from pathlib import Path
 
+import xdriver
+from wine_env import WineEnv, exit_code
+
 ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests/wine"))
 build = Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-sys.argv = [sys.argv[0], str(build)]
-
-import test_programs as tp  # noqa: E402  (the Wine helpers of the tests)
-import xdesk  # noqa: E402
-from wine_env import exit_code  # noqa: E402
+wine = WineEnv(build)
 
 
 def time_to_window(exe, title):
     start = time.monotonic()
-    with tp.Running(exe, title) as r:
+    try:
+        window = wine.window(exe, title)
+    except xdriver.Failure:
+        sys.exit(f"{exe.name} showed no window")
+    with window:
         elapsed = time.monotonic() - start
-        if r.window is None:
-            sys.exit(f"{exe.name} showed no window")
-        xdesk.request_close(r.window)
-        exit_code(r.proc, 5)
+        window.close_request()
+        exit_code(window.program.proc, 5)
     return elapsed
 
 
@@ -40,16 +40,18 @@ def main():
     empty = build / "wine-test/empty_window.exe"
     empty.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run([compiler, "-O2", "-mwindows", "-o", str(empty), str(ROOT / "tests/wine/empty_window.c")], check=True)
-    tp.wine.prepare()
+    wine.prepare()
     try:
-        time_to_window(empty, r"^Empty window$")  # warm-up: Wine's own start-up files
+        facts = wine.product_facts(build)
+        programs = {"quorvana": build / "cowsounds/quorvana.exe", "zembrilo": build / "fakeerror/zembrilo.exe"}
+        time_to_window(empty, "Empty window")  # warm-up: Wine's own start-up files
         times = {"empty": [], "quorvana": [], "zembrilo": []}
         for _ in range(runs):
-            times["empty"].append(time_to_window(empty, r"^Empty window$"))
-            times["quorvana"].append(time_to_window(tp.QUORVANA, r"^Quorvana!!!$"))
-            times["zembrilo"].append(time_to_window(tp.ZEMBRILO, r"^Erro do sistema$"))
+            times["empty"].append(time_to_window(empty, "Empty window"))
+            for name, exe in programs.items():
+                times[name].append(time_to_window(exe, facts.caption(name)))
     finally:
-        tp.wine.stop_all()
+        wine.stop_all()
     medians = {k: statistics.median(v) for k, v in times.items()}
     print(f"start to window shown, median of {runs}: " +
           ", ".join(f"{k} {v * 1000:.0f} ms" for k, v in medians.items()))

@@ -1,4 +1,4 @@
-// The seed and the two draws of the evasive move.
+// The seed of the evasive move.
 #include "fakeerror/evasive_move.h"
 
 namespace fakeerror {
@@ -8,14 +8,6 @@ std::uint32_t milliseconds_since_midnight(const forms::TimeOfDay& t) {
           static_cast<std::uint32_t>(t.second)) *
              1000u +
          static_cast<std::uint32_t>(t.millisecond);
-}
-
-forms::Point evasive_place(std::uint32_t seed) {
-  forms::RandomSource r;
-  r.seed(seed);
-  const int left = draw_left(r);
-  const int top = draw_top(r);
-  return {left, top};
 }
 
 }  // namespace fakeerror

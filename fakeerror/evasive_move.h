@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "forms/application/random.h"
-#include "forms/geometry.h"
 #include "forms/platform.h"
 
 namespace fakeerror {
@@ -20,8 +19,5 @@ std::uint32_t milliseconds_since_midnight(const forms::TimeOfDay& t);
 
 inline int draw_left(forms::RandomSource& r) { return static_cast<int>(r.below(kLeftChoices)) + kEdgeMargin; }
 inline int draw_top(forms::RandomSource& r) { return static_cast<int>(r.below(kTopChoices)) + kEdgeMargin; }
-
-// The place the two draws give for a seed, with a generator of its own.
-forms::Point evasive_place(std::uint32_t seed);
 
 }  // namespace fakeerror

@@ -2,7 +2,7 @@
 (xfwm4), under a Wayland compositor (weston), when the X server goes away,
 under a program file name with accented capitals, and with a damaged font.
 
-usage: desktop.py QUORVANA ZEMBRILO wm_quorvana|wm_zembrilo|wayland|display_loss|title|damaged_font
+usage: desktop.py QUORVANA ZEMBRILO [wm_quorvana|wm_zembrilo|wayland|display_loss|title|damaged_font ...]
 `wm_*` run under `WITH_DESKTOP=xfwm4 with-xvfb.sh`, `wayland` under
 `WITH_DESKTOP=weston with-xvfb.sh`, the others under plain with-xvfb.sh.
 """
@@ -11,106 +11,98 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-import xtest
-from xtest import check
+import product_facts
+import xdriver
+from scenarios import Scenarios
+from xdriver import check
 
 FACE = (192, 192, 192)
 DARK_RED = (128, 0, 0)   # quorvana's title
 YELLOW = (255, 255, 0)   # zembrilo's warning sign
-QUORVANA, ZEMBRILO = "Quorvana!!!", "Erro do sistema"
-LINK, PICTURE1 = (440, 285), (128, 132)
-
-
-def prop(win, name, fmt=None):
-    """xprop's line for one property of a window ('' when unset); fmt: an xprop format such as 8x."""
-    args = ["xprop", "-id", str(win)] + (["-f", name, fmt] if fmt else []) + [name]
-    out = subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
-    return out if "not found" not in out and "no such atom" not in out else ""
-
-
-def root_prop(name):
-    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True, timeout=10).stdout
+FACTS = product_facts.load()
+QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
+LABEL5 = FACTS.rect("quorvana", "Label5")  # the "Sobre..." link
+LINK, PICTURE1 = (LABEL5[0] + 8, LABEL5[1] + 5), FACTS.centre("quorvana", "Picture1")
+LABEL4 = FACTS.rect("quorvana", "Label4")  # the dark-red title
+IMAGE1 = FACTS.rect("zembrilo", "Image1")  # the warning sign
+ABOUT_TITLE, _ = FACTS.about()
 
 
 def frame_extents(win):
-    m = xtest.wait_until(lambda: re.search(r"= (\d+), (\d+), (\d+), (\d+)", prop(win, "_NET_FRAME_EXTENTS")),
-                         what="the window manager's frame")
+    m = xdriver.wait_until(
+        lambda: re.search(r"= (\d+), (\d+), (\d+), (\d+)", xdriver.prop(win, "_NET_FRAME_EXTENTS")),
+        what="the window manager's frame")
     return tuple(int(v) for v in m.groups())  # left, right, top, bottom
 
 
-def screen_size():
-    out = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True, timeout=10).stdout
-    return (int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1)))
-
-
 def first_frame(win, x, y):
-    xtest.wait_until(lambda: xtest.screenshot(win).pixel(x, y) != (0, 0, 0), what="the first frame")
+    xdriver.wait_until(lambda: xdriver.screenshot(win).pixel(x, y) != (0, 0, 0), what="the first frame")
 
 
 def test_wm_quorvana(quorvana, _zembrilo):
-    check("window id" in root_prop("_NET_SUPPORTING_WM_CHECK"), "no window manager is running")
-    program = xtest.Program([quorvana], {"SDL_AUDIODRIVER": "nonexistent"})
+    check("window id" in xdriver.root_prop("_NET_SUPPORTING_WM_CHECK"), "no window manager is running")
+    program = xdriver.Program([quorvana], {"SDL_AUDIODRIVER": "nonexistent"})
     with program:
-        win = xtest.wait_for_window(QUORVANA, program.pid)
+        win = xdriver.wait_for_window(QUORVANA, program.pid)
         first_frame(win, 24, 150)
-        hints = prop(win, "WM_NORMAL_HINTS")
+        hints = xdriver.prop(win, "WM_NORMAL_HINTS")
         check("location" not in hints, f"the window asks for a position of its own:\n{hints}")
         left, _, top, _ = frame_extents(win)
-        x, y, w, h = xtest.window_geometry(win)
-        sw, sh = screen_size()
-        check((w, h) == (473, 294), f"client area {w}x{h} under the window manager")
-        icons = re.findall(r"Icon \((\d+) x (\d+)\)", prop(win, "_NET_WM_ICON"))
+        x, y, w, h = xdriver.window_geometry(win)
+        sw, sh = xdriver.screen_size()
+        check((w, h) == FACTS.client_size("quorvana"), f"client area {w}x{h} under the window manager")
+        icons = re.findall(r"Icon \((\d+) x (\d+)\)", xdriver.prop(win, "_NET_WM_ICON"))
         check(icons == [("32", "32"), ("48", "48")], f"the window offers the icon images {icons}, not 32 and 48")
         check(x - left >= 0 and y - top >= 0 and x + w <= sw and y + h <= sh,
               f"the window manager's placement left the window off-screen: client at ({x},{y})")
 
         # The About box: transient for the main window, on top of it, modal.
-        xtest.click(win, *LINK)
-        box = xtest.wait_for_window("Sobre...", program.pid)
-        check(f"window id # {hex(win)}" in prop(box, "WM_TRANSIENT_FOR"),
-              f"the About box is not transient for the main window: {prop(box, 'WM_TRANSIENT_FOR')}")
+        xdriver.click(win, *LINK)
+        box = xdriver.wait_for_window(ABOUT_TITLE, program.pid)
+        check(f"window id # {hex(win)}" in xdriver.prop(box, "WM_TRANSIENT_FOR"),
+              f"the About box is not transient for the main window: {xdriver.prop(box, 'WM_TRANSIENT_FOR')}")
 
         def stacking():
-            return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", root_prop("_NET_CLIENT_LIST_STACKING"))]
+            return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", xdriver.root_prop("_NET_CLIENT_LIST_STACKING"))]
 
-        order = xtest.wait_until(lambda: box in stacking() and stacking(), what="the box in the stacking list")
+        order = xdriver.wait_until(lambda: box in stacking() and stacking(), what="the box in the stacking list")
         check(order.index(box) > order.index(win), f"the About box is below the main window: {order}")
-        xtest.press_key(box, "Return")
-        xtest.wait_until(lambda: not xtest.find_windows("Sobre...", program.pid), what="the About box to close")
+        xdriver.press_key(box, "Return")
+        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box to close")
         check(program.running(), f"the program ended with the About box: {program.stderr()}")
-        xtest.request_close(win)
+        xdriver.request_close(win)
         check(program.wait() == 0, "exit code after a close request")
 
 
 def test_wm_zembrilo(_quorvana, zembrilo):
-    program = xtest.Program([zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+    program = xdriver.Program([zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
     with program:
-        win = xtest.wait_for_window(ZEMBRILO, program.pid)
+        win = xdriver.wait_for_window(ZEMBRILO, program.pid)
         first_frame(win, 300, 150)
         left, _, top, _ = frame_extents(win)
-        sw, sh = screen_size()
-        expected = ((sw - 515) // 2, (sh - 208) // 2)
+        sw, sh = xdriver.screen_size()
+        outer_w, outer_h = FACTS.outer_size("zembrilo")
+        expected = ((sw - outer_w) // 2, (sh - outer_h) // 2)
 
         def frame_at():
-            x, y, _, _ = xtest.window_geometry(win)
+            x, y, _, _ = xdriver.window_geometry(win)
             return (x - left, y - top)
 
-        xtest.wait_until(lambda: frame_at() == expected, timeout=3,
-                         what=f"the frame at {expected}, centred for 515 x 208 (it is at {frame_at()})")
-        _, _, w, h = xtest.window_geometry(win)
+        xdriver.wait_until(lambda: frame_at() == expected, timeout=3,
+                         what=f"the frame at {expected}, centred for {outer_w} x {outer_h} (it is at {frame_at()})")
+        _, _, w, h = xdriver.window_geometry(win)
         check((w, h) == (507, 181), f"client area {w}x{h}")
-        hints = prop(win, "_MOTIF_WM_HINTS")
+        hints = xdriver.prop(win, "_MOTIF_WM_HINTS")
         check(hints != "", "no decoration hints")
 
         # No jumps past the window manager's frame: a move over btnNao moves it.
-        before = xtest.screenshot(win)
-        xtest.mouse_move(win, 284 + 37, 129 + 20)
-        xtest.wait_until(lambda: xtest.screenshot(win).rgb != before.rgb, what="btnNao to jump")
-        xtest.press_key(win, "s")
+        before = xdriver.screenshot(win)
+        xdriver.mouse_move(win, *FACTS.centre("zembrilo", "btnNao"))
+        xdriver.wait_until(lambda: xdriver.screenshot(win).rgb != before.rgb, what="btnNao to jump")
+        xdriver.press_key(win, "s")
         check(program.wait() == 0, "exit code after S")
 
 
@@ -129,16 +121,6 @@ def find_colour(shot, colour):
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def root_shot():
-    out = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                         timeout=10)
-    return xtest._parse_ppm(out.stdout)
-
-
-def root_click(x, y):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
-
-
 def test_wayland(quorvana, zembrilo):
     check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
     shots = os.environ.get("DESKTOP_SHOTS")  # where to keep the screenshots, if anywhere
@@ -146,35 +128,37 @@ def test_wayland(quorvana, zembrilo):
     without_x = ["env", "-u", "DISPLAY"]
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xtest.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
+        program = xdriver.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
                                                          "SDL_DISKAUDIODELAY": "1"})
         with program:
-            title = xtest.wait_until(lambda: find_colour(root_shot(), DARK_RED), timeout=10,
+            title = xdriver.wait_until(lambda: find_colour(xdriver.screenshot(), DARK_RED), timeout=10,
                                      what="quorvana drawn on the compositor's output")
             check(program.running(), f"quorvana ended: {program.stderr()}")
-            shot = root_shot()
-            # The title starts a pixel or two right of Label4's left edge (16) and below its top.
-            x0, y0 = title[0] - 16, title[1]
-            face = sum(1 for _, _, c in shot.pixels(x0, y0, x0 + 473, y0 + 290) if c == FACE)
+            shot = xdriver.screenshot()
+            # The title starts a pixel or two right of Label4's left edge and below its top.
+            x0, y0 = title[0] - LABEL4[0], title[1]
+            face = sum(1 for _, _, c in shot.pixels(x0, y0, x0 + FACTS.client_size("quorvana")[0], y0 + 290)
+                       if c == FACE)
             check(face > 20000, f"only {face} pixels of the window's face colour around its title")
             if shots:
                 shot.save(os.path.join(shots, "quorvana-wayland.ppm"))
             # A click on the normal cow reaches the program: its sound is played.
-            root_click(x0 + PICTURE1[0], y0 + PICTURE1[1])
-            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
+            xdriver.click_at(x0 + PICTURE1[0], y0 + PICTURE1[1])
+            xdriver.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
                              what="the cow's sound after a click under Wayland")
             check(program.running(), f"quorvana ended after the click: {program.stderr()}")
             program.stop()
-        program = xtest.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+        program = xdriver.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
         with program:
-            sign = xtest.wait_until(lambda: find_colour(root_shot(), YELLOW), timeout=10,
+            sign = xdriver.wait_until(lambda: find_colour(xdriver.screenshot(), YELLOW), timeout=10,
                                     what="zembrilo drawn on the compositor's output")
             check(program.running(), f"zembrilo ended: {program.stderr()}")
             if shots:
-                root_shot().save(os.path.join(shots, "zembrilo-wayland.ppm"))
-            # The sign's yellow starts at column 9 of Image1 (0, 16): btnSim's centre from there.
-            sim = (sign[0] - 9 + 156 + 37, sign[1] - 18 + 129 + 20)
-            root_click(*sim)
+                xdriver.screenshot().save(os.path.join(shots, "zembrilo-wayland.ppm"))
+            # The sign's yellow starts at column 9, row 2 of Image1: btnSim's centre from there.
+            sim_x, sim_y = FACTS.centre("zembrilo", "btnSim")
+            sim = (sign[0] - 9 - IMAGE1[0] + sim_x, sign[1] - 2 - IMAGE1[1] + sim_y)
+            xdriver.click_at(*sim)
             code = program.wait(timeout=5)
             check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
 
@@ -195,9 +179,9 @@ def test_display_loss(quorvana, zembrilo):
     for binary, title in ((zembrilo, ZEMBRILO), (quorvana, QUORVANA)):
         xvfb, display = start_xvfb()
         try:
-            program = xtest.Program([binary], {"DISPLAY": display, "SDL_AUDIODRIVER": "nonexistent"})
+            program = xdriver.Program([binary], {"DISPLAY": display, "SDL_AUDIODRIVER": "nonexistent"})
             with program:
-                xtest.wait_until(lambda: subprocess.run(["xdotool", "search", "--name", title],
+                xdriver.wait_until(lambda: subprocess.run(["xdotool", "search", "--name", title],
                                                         env=dict(os.environ, DISPLAY=display),
                                                         capture_output=True).returncode == 0,
                                  what=f"{title} on {display}")
@@ -225,13 +209,13 @@ def test_title(_quorvana, zembrilo):
                                        ("ZΣBRA", "Zσbra", "COMPOUND_TEXT) = 0x5a, 0x1b, 0x2d, 0x46, 0xf3, 0x62")):
             path = os.path.join(tmp, name)
             shutil.copy(zembrilo, path)
-            program = xtest.Program([path], {"SDL_AUDIODRIVER": "nonexistent"})
+            program = xdriver.Program([path], {"SDL_AUDIODRIVER": "nonexistent"})
             with program:
-                win = xtest.wait_for_window(ZEMBRILO, program.pid)
+                win = xdriver.wait_for_window(ZEMBRILO, program.pid)
                 utf8 = ", ".join(f"0x{b:x}" for b in title.encode())
-                net = prop(win, "_NET_WM_ICON_NAME", "8x")
+                net = xdriver.prop(win, "_NET_WM_ICON_NAME", "8x")
                 check(f"(UTF8_STRING) = {utf8}" in net, f"{name}: _NET_WM_ICON_NAME {net!r}, expected {title}")
-                wm = prop(win, "WM_ICON_NAME", "8x")
+                wm = xdriver.prop(win, "WM_ICON_NAME", "8x")
                 check(icon_name in wm, f"{name}: WM_ICON_NAME {wm!r}, expected {title} as ({icon_name}")
 
 
@@ -251,11 +235,11 @@ def test_damaged_font(quorvana, zembrilo):
         subprocess.run(["fc-cache", fonts], env=dict(os.environ, **env), check=True, timeout=60)
         os.truncate(damaged, 100)  # still listed by fontconfig, no longer a font
         for binary, title in ((zembrilo, ZEMBRILO), (quorvana, QUORVANA)):
-            program = xtest.Program([binary], env)
+            program = xdriver.Program([binary], env)
             with program:
-                win = xtest.wait_for_window(title, program.pid)
+                win = xdriver.wait_for_window(title, program.pid)
                 time.sleep(0.5)
-                xtest.request_close(win)
+                xdriver.request_close(win)
                 code = program.wait()
                 err = program.stderr()
                 name = os.path.basename(binary)
@@ -264,8 +248,9 @@ def test_damaged_font(quorvana, zembrilo):
                 check(len(said) == 1 and damaged in said[0], f"{name}: the damaged font is not reported once: {err!r}")
 
 
-TESTS = {"wm_quorvana": test_wm_quorvana, "wm_zembrilo": test_wm_zembrilo, "wayland": test_wayland,
-         "display_loss": test_display_loss, "title": test_title, "damaged_font": test_damaged_font}
+SCENARIOS = Scenarios()
+for scenario in (test_wm_quorvana, test_wm_zembrilo, test_wayland, test_display_loss, test_title, test_damaged_font):
+    SCENARIOS.add(scenario, scenario.__name__.removeprefix("test_"))
 
 if __name__ == "__main__":
-    xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))
+    SCENARIOS.main(arguments=2)

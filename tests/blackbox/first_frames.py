@@ -2,21 +2,27 @@
 """The first frame each program shows, pixel for pixel, against a reference.
 
 Run through with-xvfb.sh (1024 x 768 at 96 dpi, no window manager):
-    first_frames.py REFERENCE_DIR NAME=PROGRAM:TITLE ...
+    first_frames.py [--write] REFERENCE_DIR QUORVANA ZEMBRILO [quorvana|zembrilo ...]
 Starts each program on its own, waits for its window and compares screenshots
-of the client area with REFERENCE_DIR/NAME.ppm.gz until one matches or 5 s
-pass; a mismatch is saved as NAME-first-frame-failed.ppm with the number of
-differing pixels and the rectangle around them. With --write the screenshots
-become the references instead (after checking two shots agree).
+of the client area with REFERENCE_DIR/<program>.ppm.gz until one matches or
+5 s pass; a mismatch is saved as <program>-first-frame-failed.ppm with the
+number of differing pixels and the rectangle around them. With --write the
+screenshots become the references instead (after checking two shots agree).
 """
 import gzip
 import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xtest  # noqa: E402  (shared X helpers of the black-box tests)
-from xtest import check  # noqa: E402
+import product_facts
+import xdriver
+from scenarios import Scenarios
+from xdriver import check
+
+FACTS = product_facts.load()
+WRITE = "--write" in sys.argv
+if WRITE:
+    sys.argv.remove("--write")
 
 
 def difference(shot, reference):
@@ -37,52 +43,49 @@ def difference(shot, reference):
 def settled_shot(win):
     """A screenshot that the next one agrees with (the window has finished drawing)."""
     def agreed():
-        first = xtest.screenshot(win)
+        first = xdriver.screenshot(win)
         time.sleep(0.3)
-        second = xtest.screenshot(win)
+        second = xdriver.screenshot(win)
         return first if first.rgb == second.rgb and (first.width, first.height) == (second.width, second.height) \
             else None
     time.sleep(0.5)
-    return xtest.wait_until(agreed, timeout=10, what="a settled window")
+    return xdriver.wait_until(agreed, timeout=10, what="a settled window")
 
 
-def main():
-    args = sys.argv[1:]
-    write = "--write" in args
-    args = [a for a in args if a != "--write"]
-    reference_dir, programs = args[0], args[1:]
-    for entry in programs:
-        name, rest = entry.split("=", 1)
-        binary, title = rest.split(":", 1)
-        path = os.path.join(reference_dir, name + ".ppm.gz")
-        with xtest.Program([binary]) as program:
-            win = xtest.wait_for_window(title, program.pid)
-            if write:
-                shot = settled_shot(win)
-                with open(path, "wb") as f:
-                    f.write(gzip.compress(b"P6\n%d %d\n255\n" % (shot.width, shot.height) + shot.rgb, mtime=0))
-                print(f"{name}: wrote {path} ({shot.width}x{shot.height})")
-                continue
-            with gzip.open(path, "rb") as f:
-                reference = xtest._parse_ppm(f.read())
-            last = []
+def first_frame(name, reference_dir, binary):
+    path = os.path.join(reference_dir, name + ".ppm.gz")
+    with xdriver.Program([binary]) as program:
+        win = xdriver.wait_for_window(FACTS.caption(name), program.pid)
+        if WRITE:
+            shot = settled_shot(win)
+            with open(path, "wb") as f:
+                f.write(gzip.compress(b"P6\n%d %d\n255\n" % (shot.width, shot.height) + shot.rgb, mtime=0))
+            print(f"{name}: wrote {path} ({shot.width}x{shot.height})")
+            return
+        with gzip.open(path, "rb") as f:
+            reference = xdriver.parse_ppm(f.read())
+        last = []
 
-            def matches():
-                shot = xtest.screenshot(win)
-                last[:] = [shot]
-                return difference(shot, reference)[0] == 0
+        def matches():
+            shot = xdriver.screenshot(win)
+            last[:] = [shot]
+            return difference(shot, reference)[0] == 0
 
-            try:
-                xtest.wait_until(matches, timeout=5, interval=0.1, what=f"{name}'s first frame")
-            except xtest.Failure:
-                shot = last[0]
-                count, box = difference(shot, reference)
-                failed = f"{name}-first-frame-failed.ppm"
-                shot.save(failed)
-                check(False, f"{name}: {count} pixels differ from {path} within {box} "
-                             f"(screenshot {shot.width}x{shot.height} in {failed})")
-            print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
+        try:
+            xdriver.wait_until(matches, timeout=5, interval=0.1, what=f"{name}'s first frame")
+        except xdriver.Failure:
+            shot = last[0]
+            count, box = difference(shot, reference)
+            failed = f"{name}-first-frame-failed.ppm"
+            shot.save(failed)
+            check(False, f"{name}: {count} pixels differ from {path} within {box} "
+                         f"(screenshot {shot.width}x{shot.height} in {failed})")
+        print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
 
+
+SCENARIOS = Scenarios()
+SCENARIOS.add(lambda reference_dir, quorvana, _: first_frame("quorvana", reference_dir, quorvana), "quorvana")
+SCENARIOS.add(lambda reference_dir, _, zembrilo: first_frame("zembrilo", reference_dir, zembrilo), "zembrilo")
 
 if __name__ == "__main__":
-    xtest.run_test(main)
+    SCENARIOS.main(arguments=3)

@@ -2,36 +2,40 @@
 border and message box, the cow sounds as they reach the sound device, and
 the end of the program when no sound device can be opened.
 
-usage: quorvana_behaviour.py QUORVANA_BINARY ASSETS_DIR link|sounds|no_audio|end_during_sound
+usage: quorvana_behaviour.py QUORVANA_BINARY ASSETS_DIR [link|sounds|no_audio|end_during_sound ...]
 (under with-xvfb.sh). `sounds` and `end_during_sound` are skipped (exit 77)
 while the WAVE files are not in ASSETS_DIR yet.
 """
 
 import os
 import signal
-import struct
 import subprocess
-import sys
 import tempfile
 import time
-import wave
 
-import xtest
-from xtest import check
+import product_facts
+import xdriver
+from scenarios import Scenarios, Skip
+from sound_device import expected_samples
+from xdriver import check
 
-TITLE = "Quorvana!!!"
+FACTS = product_facts.load()
+TITLE = FACTS.caption("quorvana")
+ABOUT_TITLE, _ = FACTS.about()
 FACE = (192, 192, 192)
 BLACK = (0, 0, 0)
 
-LINK = (440, 285)          # inside Label5 ("Sobre...", from 432,280)
+LABEL5 = FACTS.rect("quorvana", "Label5")  # the "Sobre..." link
+WIDTH, HEIGHT = FACTS.client_size("quorvana")
+LINK = (LABEL5[0] + 8, LABEL5[1] + 5)     # inside Label5
 BARE = (300, 286)          # bare window surface between Label1 and the hidden OLE1
-BOTTOM_MARGIN = (440, 293)  # the 1-px row below the link
+BOTTOM_MARGIN = (LINK[0], HEIGHT - 1)  # the 1-px row below the link
 IN_FRAME2 = (450, 250)     # inside Frame2, right of Label3
-PICTURE1 = (128, 132)
-PICTURE2 = (360, 132)
-OUT_RIGHT = (520, 285)     # beyond the right edge, level with the link
-OUT_BELOW = (440, 340)     # below the bottom edge
-LINK_AREA = (424, 272, 473, 294)  # x0, y0, x1, y1: around the link, up to the window's edges
+PICTURE1 = FACTS.centre("quorvana", "Picture1")
+PICTURE2 = FACTS.centre("quorvana", "Picture2")
+OUT_RIGHT = (WIDTH + 47, LINK[1])     # beyond the right edge, level with the link
+OUT_BELOW = (LINK[0], HEIGHT + 46)    # below the bottom edge
+LINK_AREA = (LABEL5[0] - 8, LABEL5[1] - 8, WIDTH, HEIGHT)  # x0, y0, x1, y1: around the link, up to the window's edges
 
 
 def link_area(shot):
@@ -57,9 +61,9 @@ def border_of(before, after):
 
 
 def start(binary, env=None):
-    program = xtest.Program([binary], env)
-    win = xtest.wait_for_window(TITLE, program.pid)
-    xtest.wait_until(lambda: xtest.screenshot(win).pixel(24, 150) != FACE, what="the first frame")
+    program = xdriver.Program([binary], env)
+    win = xdriver.wait_for_window(TITLE, program.pid)
+    xdriver.wait_until(lambda: xdriver.screenshot(win).pixel(24, 150) != FACE, what="the first frame")
     return program, win
 
 
@@ -68,84 +72,73 @@ def test_link(binary, _assets):
     # the About box is open would end the program.
     program, win = start(binary, {"SDL_AUDIODRIVER": "nonexistent"})
     with program:
-        first = xtest.screenshot(win)
+        first = xdriver.screenshot(win)
         plain = link_area(first)
         x, y = BARE
         check(all(c == FACE for _, _, c in first.pixels(x - 3, y - 3, x + 4, y + 4)),
               f"the point {BARE} used as bare surface is not bare")
 
         def border_now():
-            return border_of(plain, link_area(xtest.screenshot(win)))
+            return border_of(plain, link_area(xdriver.screenshot(win)))
 
         def expect_border(what):
-            rect = xtest.wait_until(border_now, what=what)
+            rect = xdriver.wait_until(border_now, what=what)
             x, y, w, h = rect
-            check((x, y) == (432, 280), f"border at ({x},{y}), expected Label5's corner (432,280)")
+            check((x, y) == LABEL5[:2], f"border at ({x},{y}), expected Label5's corner {LABEL5[:2]}")
             check(30 <= w <= 41 and 11 <= h <= 13, f"border {w}x{h} does not fit Label5's text")
             return rect
 
         def expect_no_border(what):
-            xtest.wait_until(lambda: border_now() is None, what=what)
+            xdriver.wait_until(lambda: border_now() is None, what=what)
 
         time.sleep(0.2)
         check(border_now() is None, "the link has a border before the pointer came")
-        xtest.mouse_move(win, *LINK)
+        xdriver.mouse_move(win, *LINK)
         rect = expect_border("the link's border after a move over it")
-        xtest.mouse_move(win, *BARE)
+        xdriver.mouse_move(win, *BARE)
         expect_no_border("the border to go after a move over bare surface")
 
         # One jump from the link onto Frame2 crosses the gap with no event in it.
-        xtest.mouse_move(win, *LINK)
+        xdriver.mouse_move(win, *LINK)
         expect_border("the border again")
-        xtest.mouse_move(win, *IN_FRAME2)
+        xdriver.mouse_move(win, *IN_FRAME2)
         time.sleep(0.3)
         check(border_now() == rect, "a move onto Frame2 changed the link's border")
-        xtest.mouse_move(win, *LINK)
-        xtest.mouse_move(win, *BOTTOM_MARGIN)
+        xdriver.mouse_move(win, *LINK)
+        xdriver.mouse_move(win, *BOTTOM_MARGIN)
         expect_no_border("the border to go after a move over the 1-px bottom margin")
 
         # Straight from the link out of the window: leaving is no move over the margin.
         for outside in (OUT_RIGHT, OUT_BELOW):
-            xtest.mouse_move(win, *LINK)
+            xdriver.mouse_move(win, *LINK)
             expect_border("the border before leaving the window")
-            xtest.mouse_move(win, *outside)
+            xdriver.mouse_move(win, *outside)
             time.sleep(0.3)
             check(border_now() == rect, f"leaving the window towards {outside} took the link's border away")
-            xtest.mouse_move(win, *BARE)
+            xdriver.mouse_move(win, *BARE)
             expect_no_border("the border to go after coming back over bare surface")
 
         # The About box: modal, closed with Enter, the program goes on.
-        xtest.click(win, *LINK)
-        box = xtest.wait_for_window("Sobre...", program.pid)
+        xdriver.click(win, *LINK)
+        box = xdriver.wait_for_window(ABOUT_TITLE, program.pid)
         check(box != win, "the About box is the main window")
         expect_border("the border under the click")
-        xtest.click(win, *PICTURE1)     # dropped: the box is modal
-        xtest.mouse_move(win, *BARE)    # dropped too: the border stays
+        xdriver.click(win, *PICTURE1)     # dropped: the box is modal
+        xdriver.mouse_move(win, *BARE)    # dropped too: the border stays
         time.sleep(0.3)
         check(program.running(), "the program ended while the About box was open")
-        xtest.press_key(box, "Return")
-        xtest.wait_until(lambda: not xtest.find_windows("Sobre...", program.pid), what="the About box to close on Enter")
+        xdriver.press_key(box, "Return")
+        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid),
+                           what="the About box to close on Enter")
         time.sleep(0.3)
         check(program.running(), f"the program ended after the About box closed: {program.stderr()}")
         check(border_now() == rect, "input sent while the About box was open reached the window afterwards")
-        xtest.mouse_move(win, *BOTTOM_MARGIN)  # the pointer is still at BARE: move elsewhere on bare surface
+        xdriver.mouse_move(win, *BOTTOM_MARGIN)  # the pointer is still at BARE: move elsewhere on bare surface
         expect_no_border("the window to take input again after the About box")
 
-        xtest.request_close(win)
+        xdriver.request_close(win)
         code = program.wait()
         check(code == 0, f"exit code {code} after a close request")
-
-
-def expected_samples(path):
-    """The WAVE file's samples as the device gets them: signed 16-bit little
-    endian, 8-bit ones widened as (v - 128) * 256."""
-    with wave.open(path, "rb") as w:
-        check(w.getnchannels() == 1 and w.getframerate() == 8000, f"{path}: not mono at 8000 Hz")
-        frames = w.readframes(w.getnframes())
-        if w.getsampwidth() == 2:
-            return frames
-        check(w.getsampwidth() == 1, f"{path}: {8 * w.getsampwidth()}-bit samples")
-        return struct.pack(f"<{len(frames)}h", *((v - 128) * 256 for v in frames))
 
 
 def written_audio(program, win, path):
@@ -153,14 +146,14 @@ def written_audio(program, win, path):
     closed when the sound has ended."""
     def settled():
         check(program.running(), f"the program ended instead of playing: {program.stderr()}")
-        check(xtest.windows_of(program.pid) == [win], "a message box appeared instead of the sound")
+        check(xdriver.windows_of(program.pid) == [win], "a message box appeared instead of the sound")
         size = os.path.getsize(path) if os.path.exists(path) else 0
         if size == 0:
             return False
         time.sleep(0.3)
         return size == os.path.getsize(path)
 
-    xtest.wait_until(settled, timeout=40, interval=0.1, what=f"the sound written to {path} to end")
+    xdriver.wait_until(settled, timeout=40, interval=0.1, what=f"the sound written to {path} to end")
     with open(path, "rb") as f:
         return f.read()
 
@@ -177,8 +170,7 @@ def check_only_sound(written, samples, what):
 def skip_without(paths):
     missing = [path for path in paths if not os.path.exists(path)]
     if missing:
-        print(f"SKIP: no media yet ({', '.join(missing)})")
-        sys.exit(xtest.SKIP)
+        raise Skip(f"no media yet ({', '.join(missing)})")
 
 
 def test_sounds(binary, assets):
@@ -194,18 +186,18 @@ def test_sounds(binary, assets):
             check(not os.path.exists(audio), "the sound device was opened before any click")
             for name, point, wav in cows:
                 samples = expected_samples(wav)
-                xtest.click(win, *point)
+                xdriver.click(win, *point)
                 written = written_audio(program, win, audio)
                 check_only_sound(written, samples, f"{name} ({os.path.basename(wav)})")
                 check(program.running(), f"the program ended after a click on {name}: {program.stderr()}")
             # A double-click plays the sound once: its second press is no second click.
             name, point, wav = cows[1]
             os.remove(audio)
-            xtest.mouse_move(win, *point)
+            xdriver.mouse_move(win, *point)
             subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"], check=True, timeout=10)
             written = written_audio(program, win, audio)
             check_only_sound(written, expected_samples(wav), f"a double-click on {name}")
-            xtest.request_close(win)
+            xdriver.request_close(win)
             code = program.wait()
             check(code == 0, f"exit code {code} after a close request")
 
@@ -214,11 +206,11 @@ def test_no_audio(binary, _assets):
     for name, point in (("Picture1", PICTURE1), ("Picture2", PICTURE2)):
         program, win = start(binary, {"SDL_AUDIODRIVER": "nonexistent"})
         with program:
-            xtest.click(win, *point)
-            windows = xtest.wait_until(lambda: [w for w in xtest.windows_of(program.pid) if w != win],
+            xdriver.click(win, *point)
+            windows = xdriver.wait_until(lambda: [w for w in xdriver.windows_of(program.pid) if w != win],
                                        what=f"an error box after a click on {name}")
             check(program.running(), f"{name}: the program ended before the error box was closed")
-            xtest.press_key(windows[-1], "Return")
+            xdriver.press_key(windows[-1], "Return")
             code = program.wait()
             check(code != 0, f"{name}: exit code 0 after a failed sound")
 
@@ -233,7 +225,7 @@ def test_end_during_sound(binary, assets):
     whole = len(expected_samples(wav))
 
     def close_box(program, win):
-        xtest.request_close(win)
+        xdriver.request_close(win)
 
     def send(signum):
         return lambda program, win: os.kill(program.pid, signum)
@@ -246,8 +238,8 @@ def test_end_during_sound(binary, assets):
             env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
             program, win = start(binary, env)
             with program:
-                xtest.click(win, *PICTURE2)
-                xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, timeout=10,
+                xdriver.click(win, *PICTURE2)
+                xdriver.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, timeout=10,
                                  interval=0.001, what=f"{name}: the sound to start")
                 end(program, win)
                 code = program.wait(timeout=10)
@@ -257,8 +249,9 @@ def test_end_during_sound(binary, assets):
                                    "ended; nothing was tested")
 
 
-TESTS = {"link": test_link, "sounds": test_sounds, "no_audio": test_no_audio,
-         "end_during_sound": test_end_during_sound}
+SCENARIOS = Scenarios()
+for scenario in (test_link, test_sounds, test_no_audio, test_end_during_sound):
+    SCENARIOS.add(scenario, scenario.__name__.removeprefix("test_"))
 
 if __name__ == "__main__":
-    xtest.run_test(lambda: TESTS[sys.argv[3]](sys.argv[1], sys.argv[2]))
+    SCENARIOS.main(arguments=2)

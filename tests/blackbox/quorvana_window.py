@@ -5,10 +5,10 @@ close request.
 usage: quorvana_window.py QUORVANA_BINARY   (under with-xvfb.sh)
 """
 
-import sys
-
-import xtest
-from xtest import check
+import product_facts
+import xdriver
+from scenarios import Scenarios
+from xdriver import check
 
 FACE = (192, 192, 192)
 SHADOW = (128, 128, 128)
@@ -16,9 +16,10 @@ HIGHLIGHT = (255, 255, 255)
 BLACK = (0, 0, 0)
 DARK_RED = (128, 0, 0)
 
-FRAMES = {"Frame1": (24, 24, 209, 249), "Frame2": (256, 24, 209, 249)}
-PICTURE_BOXES = {"Picture1": (32, 40, 193, 185), "Picture2": (264, 40, 193, 185)}
-LABEL4 = (16, 0, 460, 20)
+FACTS = product_facts.load()
+FRAMES = {name: FACTS.rect("quorvana", name) for name in ("Frame1", "Frame2")}
+PICTURE_BOXES = {name: FACTS.rect("quorvana", name) for name in ("Picture1", "Picture2")}
+LABEL4 = FACTS.rect("quorvana", "Label4")
 
 
 class Pixels:
@@ -94,20 +95,21 @@ def check_title(shot):
     check(any(c == DARK_RED for _, _, c in shot.pixels(400, 0, shot.width, 20)), "the title stops short of x=400")
 
 
-def main():
-    binary = sys.argv[1]
-    with xtest.Program([binary]) as quorvana:
-        win = xtest.wait_for_window("Quorvana!!!", quorvana.pid)
-        _, _, width, height = xtest.window_geometry(win)
-        check((width, height) == (473, 294), f"client area is {width}x{height}, expected 473x294")
-        minimum, maximum = xtest.size_hints(win)
-        check(minimum == (473, 294) and maximum == (473, 294),
+def window(binary):
+    size = FACTS.client_size("quorvana")
+    with xdriver.Program([binary]) as quorvana:
+        win = xdriver.wait_for_window(FACTS.caption("quorvana"), quorvana.pid)
+        _, _, width, height = xdriver.window_geometry(win)
+        check((width, height) == size, f"client area is {width}x{height}, expected {size}")
+        minimum, maximum = xdriver.size_hints(win)
+        check(minimum == size and maximum == size,
               f"size hints min {minimum} max {maximum}: the window can be resized")
 
         # The first frame may not be drawn the instant the window is mapped.
-        shot = xtest.wait_until(lambda: (lambda s: s if s.pixel(24, 150) == SHADOW else None)(xtest.screenshot(win)),
-                                what="the first frame")
-        check((shot.width, shot.height) == (473, 294), f"screenshot is {shot.width}x{shot.height}")
+        shot = xdriver.wait_until(
+            lambda: (lambda s: s if s.pixel(24, 150) == SHADOW else None)(xdriver.screenshot(win)),
+            what="the first frame")
+        check((shot.width, shot.height) == size, f"screenshot is {shot.width}x{shot.height}")
         check_title(shot)
         px = Pixels(shot)
         for name, rect in FRAMES.items():
@@ -116,10 +118,13 @@ def main():
             check_sunken_border(px, name, rect)
         px.verify()
 
-        xtest.request_close(win)
+        xdriver.request_close(win)
         code = quorvana.wait(timeout=5)
         check(code == 0, f"exit code {code} after a close request, expected 0; stderr: {quorvana.stderr()}")
 
 
+SCENARIOS = Scenarios()
+SCENARIOS.add(window)
+
 if __name__ == "__main__":
-    xtest.run_test(main)
+    SCENARIOS.main(arguments=1)

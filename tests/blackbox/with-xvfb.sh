@@ -11,6 +11,8 @@
 #           take screenshots and send input through the Xvfb).
 # Programs started by COMMAND get no session bus unless xfwm4's is there, so
 # nothing starts a D-Bus daemon of its own that would outlive the test.
+# A test in Python finds the driver of the programs' windows (xdriver), its
+# runner (scenarios) and the Wine set-up on PYTHONPATH (tests/support/python).
 set -u
 screen=${XVFB_SCREEN:-1024x768x24}
 desktop=${WITH_DESKTOP:-}
@@ -42,6 +44,8 @@ if [ -z "${display_number:-}" ]; then
   exit 1
 fi
 export DISPLAY=":$display_number"
+here=$(cd "$(dirname "$0")" && pwd)
+export PYTHONPATH="$here/../support/python${PYTHONPATH:+:$PYTHONPATH}"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/with-xvfb-no-session-bus"
 
 wait_for() {  # wait_for WHAT SECONDS TEST-COMMAND...

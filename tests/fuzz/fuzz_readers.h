@@ -1,8 +1,8 @@
 // One entry per media reader, shared by the libFuzzer targets and the unit
 // test that replays the corpus and the saved regressions; which readers there
 // are is said once, in readers.txt. Each runs its reader
-// over the bytes and everything the result points at, and returns "" on
-// success or the reader's message.
+// over the bytes and everything the result points at, and tells whether some
+// way of reading them went through to the end and what every failure said.
 #pragma once
 
 #include <cstdint>
@@ -32,96 +32,120 @@ inline std::uint32_t checksum(const forms::Image& image) {
 }
 inline std::uint32_t checksum(Bytes bytes) { return std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0}); }
 
+// What one reader made of the bytes: `decoded` when at least one way of
+// reading them (a reader may try several) went through to the end.
+struct Outcome {
+  bool decoded = false;
+  std::string failures;
+
+  template <class T>
+  Outcome& operator+=(const forms::Result<T>& r) {
+    if (!r.ok()) failures += r.error().empty() ? std::string("failure without a message") : r.error();
+    return *this;
+  }
+  Outcome& operator+=(const Outcome& other) {
+    decoded = decoded || other.decoded;
+    failures += other.failures;
+    return *this;
+  }
+};
+
 template <class T>
-std::string message(const forms::Result<T>& r) {
-  return r.ok() ? std::string() : (r.error().empty() ? std::string("failure without a message") : r.error());
+Outcome outcome(const forms::Result<T>& r) {
+  Outcome out{r.ok(), {}};
+  return out += r;
 }
 
 inline volatile std::uint32_t sink = 0;
 
-inline std::string dib(Bytes data) {
-  std::string out;
+inline Outcome dib(Bytes data) {
+  Outcome out;
   for (auto kind : {forms::DibKind::bitmap, forms::DibKind::icon}) {
     auto image = forms::decode_dib(data, kind);
     if (image) sink = sink + checksum(*image);
-    out += message(image);
+    out += outcome(image);
   }
   auto bmp = forms::decode_bmp(data);
   if (bmp) sink = sink + checksum(*bmp);
-  return out + message(bmp);
+  return out += outcome(bmp);
 }
 
-inline std::string ico(Bytes data) {
+inline Outcome ico(Bytes data) {
   auto icon = forms::decode_ico(data);
   if (icon) {
     for (const auto& image : icon->images) sink = sink + checksum(image);
     if (const auto* nearest = forms::nearest_image(*icon, 32)) sink = sink + static_cast<std::uint32_t>(nearest->width);
   }
-  return message(icon);
+  return outcome(icon);
 }
 
-inline std::string picture_block(Bytes data) {
+inline Outcome picture_block(Bytes data) {
   auto image = cowsounds::read_picture_block(data);
   if (image) sink = sink + checksum(*image);
   auto icon = cowsounds::read_icon_block(data);
   if (icon) {
     for (const auto& each : icon->images) sink = sink + checksum(each);
   }
-  return message(image) + message(icon);
+  return outcome(image) += outcome(icon);
 }
 
-inline std::string compound_file(Bytes data) {
+// Decoded when the file opens and every stream in it reads.
+inline Outcome compound_file(Bytes data) {
   auto cf = cowsounds::CompoundFile::open(data);
-  if (!cf) return message(cf);
-  std::string out;
+  if (!cf) return outcome(cf);
+  Outcome out;
   for (const auto& entry : cf->entries()) {
     if (entry.type != cowsounds::DirectoryEntry::stream) continue;
     auto stream = cf->read_stream(entry);
     if (stream) {
-      if (stream->bytes().size() != entry.size) return "stream size differs from its entry";
+      if (stream->bytes().size() != entry.size) return {false, "stream size differs from its entry"};
       sink = sink + checksum(stream->bytes());
     }
-    out += message(stream);
+    out += stream;
   }
   for (const auto& name : cf->stream_names()) sink = sink + static_cast<std::uint32_t>(name.size());
+  out.decoded = out.failures.empty();
   return out;
 }
 
-inline std::string wave(Bytes data) {
+inline Outcome wave(Bytes data) {
   auto w = cowsounds::read_wave(data);
   if (w) sink = sink + checksum(w->sound.data);
-  return message(w);
+  return outcome(w);
 }
 
-inline std::string object_block(Bytes data) {
+inline Outcome object_block(Bytes data) {
   auto object = cowsounds::read_object_block(data);
   if (object) sink = sink + checksum(object->wave.sound.data) + checksum(object->presentation);
-  return message(object);
+  return outcome(object);
 }
 
 // The object's stream parsers on their own, reached faster than through a compound file.
-inline std::string ole_streams(Bytes data) {
-  std::string out = message(cowsounds::compobj_program_id(data));
+// Decoded when the bytes read as one of the streams: a CompObj stream, a
+// native-data stream holding a WAVE, or a presentation holding a bitmap.
+inline Outcome ole_streams(Bytes data) {
+  Outcome out = outcome(cowsounds::compobj_program_id(data));
   auto native = cowsounds::native_data(data);
+  out += native;
   if (native) {
     auto w = cowsounds::read_wave(*native);
     if (w) sink = sink + checksum(w->sound.data);
-    out += message(w);
+    out += outcome(w);
   }
   auto presentation = cowsounds::presentation_metafile(data);
-  if (!presentation) return out + message(presentation);
+  if (!presentation) return out += presentation;
   auto dib = cowsounds::metafile_bitmap(presentation->metafile);
-  if (!dib) return out + message(dib);
+  if (!dib) return out += dib;
   auto image = forms::decode_dib(*dib);
   if (image) sink = sink + checksum(*image);
-  return out + message(image);
+  return out += outcome(image);
 }
 
 // Reader entries by the name used for the fuzzer, its corpus and its regressions:
 // every reader of readers.txt (FUZZ_READER_LIST, written from it by the build).
-inline const std::map<std::string, std::function<std::string(Bytes)>>& all() {
+inline const std::map<std::string, std::function<Outcome(Bytes)>>& all() {
 #define FUZZ_READER_ENTRY(name) {#name, name},
-  static const std::map<std::string, std::function<std::string(Bytes)>> readers = {FUZZ_READER_LIST(FUZZ_READER_ENTRY)};
+  static const std::map<std::string, std::function<Outcome(Bytes)>> readers = {FUZZ_READER_LIST(FUZZ_READER_ENTRY)};
 #undef FUZZ_READER_ENTRY
   return readers;
 }

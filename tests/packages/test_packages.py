@@ -21,9 +21,8 @@ import unittest
 import zipfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "wine"))
-import pefile  # noqa: E402
-import xdesk  # noqa: E402
+import pefile
+import xdriver
 
 ROOT = Path(__file__).resolve().parents[2]
 PACKAGES = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/packages").resolve()
@@ -31,8 +30,8 @@ VERSION = re.search(r"project\(\w+ VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt")
 
 # program: (window title, icon sizes, words its description quotes)
 PROGRAMS = {
-    "quorvana": (r"^Quorvana!!!$", (32, 48), "“Sobre...”"),
-    "zembrilo": (r"^Erro do sistema$", (32,), "“Erro do sistema”"),
+    "quorvana": ("Quorvana!!!", (32, 48), "“Sobre...”"),
+    "zembrilo": ("Erro do sistema", (32,), "“Erro do sistema”"),
 }
 # DLLs that every Windows has: anything else would have to ship beside the .exe.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll", "advapi32.dll",
@@ -121,9 +120,9 @@ class DebianPackages(unittest.TestCase):
                 self.assertNotIn("not found", run("ldd", str(binary)).stdout)
                 proc = subprocess.Popen([str(binary)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 try:
-                    window = xdesk.wait_for_window(title, timeout=20)
+                    window = xdriver.wait_for_window(title, timeout=20)
                     self.assertIsNotNone(window, f"{program} opened no window titled {title}")
-                    xdesk.request_close(window)
+                    xdriver.request_close(window)
                     self.assertEqual(proc.wait(timeout=10), 0)
                 finally:
                     if proc.poll() is None:

@@ -1,6 +1,8 @@
 // Byte-level builders for the media readers' tests and fuzz seeds: bitmaps,
 // icons, WAVE files, picture blocks, compound files and object data blocks.
-// Each writes the standard layout directly, so a test can also spoil one field.
+// Each writes the standard layout directly, so a test can also spoil one
+// field; the headers, the ICO directory and the byte appenders are the build
+// tools' own writers (tools/common).
 #pragma once
 
 #include <algorithm>
@@ -9,31 +11,22 @@
 #include <string>
 #include <vector>
 
+#include "common/bitmap_writer.h"
+#include "common/byte_buffer.h"
+#include "common/ico_writer.h"
 #include "forms/image.h"
 
 namespace media_builders {
 
-using Bytes = std::vector<std::uint8_t>;
+using tools_common::Bytes;
+using tools_common::put_bytes;
+using tools_common::put_text;
 
-inline void put16(Bytes& b, std::uint32_t v) {
-  b.push_back(static_cast<std::uint8_t>(v));
-  b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-inline void put32(Bytes& b, std::uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
-inline void put_text(Bytes& b, const std::string& s) {
-  for (char c : s) b.push_back(static_cast<std::uint8_t>(c));  // (insert trips a false -Wstringop-overflow in GCC 12)
-}
-inline void put_bytes(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-inline std::uint32_t peek32(const Bytes& b, std::size_t at) {
-  return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) | (std::uint32_t{b[at + 2]} << 16) |
-         (std::uint32_t{b[at + 3]} << 24);
-}
-inline void poke32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-}
+// The shared appenders under the short names the tests spell fields with.
+inline void put16(Bytes& b, std::uint32_t v) { tools_common::put_u16(b, v); }
+inline void put32(Bytes& b, std::uint32_t v) { tools_common::put_u32(b, v); }
+inline std::uint32_t peek32(const Bytes& b, std::size_t at) { return tools_common::get_u32(b, at); }
+inline void poke32(Bytes& b, std::size_t at, std::uint32_t v) { tools_common::poke_u32(b, at, v); }
 
 // --- bitmaps
 
@@ -84,20 +77,12 @@ inline Bytes mask_row(const forms::Image& image, int y, const DibSpec& shape) {
 // A packed DIB (40-byte header, palette, rows) of `image`.
 inline Bytes make_dib(const forms::Image& image, const DibSpec& shape) {
   Bytes b;
-  put32(b, 40);
-  put32(b, static_cast<std::uint32_t>(image.width));
   const int height = shape.icon ? image.height * 2 : image.height;
-  put32(b, static_cast<std::uint32_t>(shape.top_down ? -height : height));
-  put16(b, 1);
-  put16(b, static_cast<std::uint32_t>(shape.bits));
-  put32(b, 0);  // compression
-  put32(b, 0);  // image size
-  put32(b, 0);
-  put32(b, 0);
-  put32(b, shape.colours_used);
-  put32(b, 0);
+  tools_common::put_info_header(b, image.width, shape.top_down ? -height : height, shape.bits, 0, shape.colours_used);
   if (shape.bits <= 8) {
-    for (std::uint32_t c : shape.palette) put32(b, c & 0xFFFFFF);
+    for (std::uint32_t c : shape.palette)
+      tools_common::put_palette_entry(b, static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                                      static_cast<std::uint8_t>(c));
   }
   for (int r = 0; r < image.height; ++r)
     put_bytes(b, pack_row(image, shape.top_down ? r : image.height - 1 - r, shape));
@@ -112,10 +97,9 @@ inline Bytes make_bmp(const forms::Image& image, const DibSpec& shape) {
   const Bytes dib = make_dib(image, shape);
   const std::size_t palette = shape.bits <= 8 ? shape.palette.size() * 4 : 0;
   Bytes b;
-  put_text(b, "BM");
-  put32(b, static_cast<std::uint32_t>(14 + dib.size()));
-  put32(b, 0);
-  put32(b, static_cast<std::uint32_t>(14 + 40 + palette));
+  tools_common::put_bmp_file_header(
+      b, static_cast<std::uint32_t>(dib.size()),
+      static_cast<std::uint32_t>(tools_common::kBmpFileHeaderSize + tools_common::kInfoHeaderSize + palette));
   put_bytes(b, dib);
   return b;
 }
@@ -145,24 +129,9 @@ struct IcoEntry {
 
 // An ICO file whose directory leaves planes and bit count at 0, as the window icon's does.
 inline Bytes make_ico(const std::vector<IcoEntry>& entries) {
-  Bytes b;
-  put16(b, 0);
-  put16(b, 1);
-  put16(b, static_cast<std::uint32_t>(entries.size()));
-  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * entries.size());
-  for (const IcoEntry& e : entries) {
-    b.push_back(static_cast<std::uint8_t>(e.size));
-    b.push_back(static_cast<std::uint8_t>(e.size));
-    b.push_back(0);  // colour count
-    b.push_back(0);
-    put16(b, 0);  // planes
-    put16(b, 0);  // bit count
-    put32(b, static_cast<std::uint32_t>(e.image.size()));
-    put32(b, offset);
-    offset += static_cast<std::uint32_t>(e.image.size());
-  }
-  for (const IcoEntry& e : entries) put_bytes(b, e.image);
-  return b;
+  std::vector<tools_common::IconImage> images;
+  for (const IcoEntry& e : entries) images.push_back({.width = e.size, .height = e.size, .data = e.image});
+  return tools_common::ico_file(images);
 }
 
 inline Bytes picture_block(const Bytes& file) {

@@ -7,9 +7,9 @@ const path = require('node:path');
 const { ROOT, open, windowRect, pixels, at, waitClosed, readBmp, readWave } = require('./browser');
 
 const FACE = [192, 192, 192];
-const CONTACT = process.env.QUORVANA_CONTACT_EMAIL || 'quorvana@example.org';
-const ABOUT_LINES = ['Quorvana', '', 'Desenvolvido por:', 'Tessarino', 'Orlendo', '', 'Mais Informações:', '',
-  `E-mail: ${CONTACT}`];
+// The About box as the program's own code builds it (run.sh names the build's facts file).
+const { title: ABOUT_TITLE, text: ABOUT_TEXT } = require(process.env.PRODUCT_FACTS).quorvana.about;
+const ABOUT_LINES = ABOUT_TEXT.split('\r');
 
 // The photograph as the picture box shows it: from its inner corner, cut at
 // the inner area (189 × 181), the rest of the area in the box's colour.
@@ -80,7 +80,7 @@ test('the About box: its text and icon, modal, closed by Enter, Space, Escape an
       await page.mouse.click(...(await at(page, 450, 286)));
       const box = page.locator('dialog.forms-message-box');
       await box.waitFor();
-      assert.equal(await box.locator('.caption').textContent(), 'Sobre...');
+      assert.equal(await box.locator('.caption').textContent(), ABOUT_TITLE);
       assert.equal(await box.locator('.text').innerText(), ABOUT_LINES.join('\n'));
       assert.deepEqual(await box.locator('canvas.icon').evaluate((c) => [c.width, c.height]), [32, 32]);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');

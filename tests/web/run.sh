@@ -8,5 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$build/site
 [ -f "$site/quorvana.html" ] && [ -f "$site/zembrilo.html" ] || { echo "no pages in $site: build the web preset" >&2; exit 1; }
 
-contact=$(sed -n 's/^QUORVANA_CONTACT_EMAIL:STRING=//p' "$build/CMakeCache.txt")
-QUORVANA_CONTACT_EMAIL=$contact "$here/serve.sh" "$build" "$site" node --test "$here"/*.test.js
+# The products' facts the tests read, printed from this build's descriptions.
+facts=$build/tests/support/product_facts.json
+[ -f "$facts" ] || { echo "no $facts: build the web preset" >&2; exit 1; }
+PRODUCT_FACTS=$facts "$here/serve.sh" "$build" "$site" node --test "$here"/*.test.js

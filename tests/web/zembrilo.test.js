@@ -6,6 +6,10 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { open, settled, windowRect, pixels, at, waitClosed } = require('./browser');
 
+// btnSim's centre as the program's description places it (run.sh names the build's facts file).
+const [simX, simY, simW, simH] = require(process.env.PRODUCT_FACTS).zembrilo.controls.btnSim.rect;
+const SIM_CENTRE = [simX + Math.floor(simW / 2), simY + Math.floor(simH / 2)];
+
 // The bounding box of the "Não" glyph's red, in client pixels.
 async function naoGlyph(page) {
   const shown = await pixels(page, 0, 0, 507, 181);
@@ -123,7 +127,7 @@ test('every way of pressing "Sim" ends the program and empties the page', async 
     const { page, errors, close } = await open('zembrilo');
     try {
       for (const k of keys) {
-        if (k === 'click') await page.mouse.click(...(await at(page, 156 + 37, 129 + 20)));
+        if (k === 'click') await page.mouse.click(...(await at(page, ...SIM_CENTRE)));
         else await page.keyboard.press(k);
       }
       assert.equal(await waitClosed(page), '0', keys.join(' '));

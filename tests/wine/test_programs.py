@@ -3,134 +3,140 @@ run.sh starts: each opens its window with its title and client size, ends the
 way it should, and plays (or fails to play) through Wine's sound output.
 (Start-up time is measured in bench/wine_startup.py, not here.)
 
-usage: test_programs.py <windows build dir>"""
+usage: test_programs.py <windows build dir> [SCENARIO ...]"""
 
-import subprocess
-import sys
+import contextlib
 import time
-import unittest
 from pathlib import Path
 
-import xdesk
+import xdriver
+from scenarios import Scenarios
 from wine_env import WineEnv, exit_code, wait_until
+from xdriver import check
 
-ROOT = Path(__file__).resolve().parents[2]
-BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
-QUORVANA = BUILD / "cowsounds/quorvana.exe"
-ZEMBRILO = BUILD / "fakeerror/zembrilo.exe"
-wine = WineEnv(BUILD)
-
-# Client-area points of quorvana's controls.
-PICTURE1 = (128, 130)
-ABOUT_LINK = (440, 286)
-# zembrilo's No button at start: left, top, width, height.
-NO_BUTTON = (284, 129, 75, 40)
+# Wine's classic frame, 4 pixels a side, and its caption, 19 high.
+FRAME, CAPTION = 4, 19
 
 
-def setUpModule():
-    wine.prepare()
+class Wine:
+    """The Windows build under test, its programs' facts and the Wine set-up that runs them."""
+
+    def __init__(self, build):
+        self.build = Path(build).resolve()
+        self.quorvana = self.build / "cowsounds/quorvana.exe"
+        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
+        self.env = WineEnv(self.build)
+        self.facts = None
+
+    def running(self, exe, home=None):
+        """The program started under Wine, with its main window."""
+        return self.env.window(exe, self.facts.caption(exe.stem), home)
 
 
-def tearDownModule():
-    wine.stop_all()
+@contextlib.contextmanager
+def wine_for(build):
+    wine = Wine(build)
+    wine.env.prepare()
+    try:
+        wine.facts = wine.env.product_facts(wine.build)
+        yield (wine,)
+    finally:
+        wine.env.stop_all()
 
 
-class Running:
-    """One program under Wine, killed if a test leaves it running."""
-
-    def __init__(self, exe, title, home=None):
-        self.proc = wine.start(exe, home or wine.sound_home)
-        self.window = xdesk.wait_for_window(title)
-        if self.window is not None:
-            self.left, self.top, self.width, self.height = xdesk.geometry(self.window)
-
-    def at(self, point):
-        return self.left + point[0], self.top + point[1]
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+SCENARIOS = Scenarios()
 
 
-class Quorvana(unittest.TestCase):
-    def test_window_title_client_size_and_close_ends_with_0(self):
-        with Running(QUORVANA, r"^Quorvana!!!$") as q:
-            self.assertIsNotNone(q.window, "no window titled Quorvana!!!")
-            self.assertEqual((q.width, q.height), (473, 294))
-            xdesk.request_close(q.window)
-            self.assertEqual(exit_code(q.proc), 0)
-
-    def test_about_link_opens_the_about_box(self):
-        with Running(QUORVANA, r"^Quorvana!!!$") as q:
-            self.assertIsNotNone(q.window)
-            xdesk.click(*q.at(ABOUT_LINK))
-            box = xdesk.wait_for_window(r"^Sobre\.\.\.$", timeout=5)
-            self.assertIsNotNone(box, "no About box titled Sobre...")
-            xdesk.key("Return")
-            self.assertTrue(wait_until(lambda: not xdesk.windows_named(r"^Sobre\.\.\.$")), "About box stayed open")
-            self.assertIsNone(q.proc.poll(), "closing the About box ended the program")
-            xdesk.request_close(q.window)
-            self.assertEqual(exit_code(q.proc), 0)
-
-    def test_photo_click_plays_with_a_sound_device_and_fails_without_one(self):
-        # With a device first: the failure case below only means something once playing works.
-        wine.sound_file.unlink(missing_ok=True)
-        with Running(QUORVANA, r"^Quorvana!!!$", wine.sound_home) as q:
-            self.assertIsNotNone(q.window)
-            xdesk.click(*q.at(PICTURE1))
-            self.assertTrue(wait_until(lambda: wine.sound_file.exists() and wine.sound_file.stat().st_size > 8000,
-                                       timeout=8), "no samples reached the sound device")
-            self.assertFalse(xdesk.windows_named(r"^Quorvana!!!$")[1:], "an error message came up")
-            self.assertGreater(len(set(wine.sound_file.read_bytes())), 16, "the device got silence")
-            self.assertIsNone(q.proc.poll(), "playing ended the program")
-            xdesk.request_close(q.window)
-            self.assertEqual(exit_code(q.proc), 0)
-        with Running(QUORVANA, r"^Quorvana!!!$", wine.silent_home) as q:
-            self.assertIsNotNone(q.window)
-            xdesk.click(*q.at(PICTURE1))
-            box = xdesk.wait_for_window(r"^Quorvana!!!$", timeout=5, exclude=(q.window,))
-            self.assertIsNotNone(box, "no error message without a sound device")
-            xdesk.key("Return")
-            code = exit_code(q.proc)
-            self.assertIsNotNone(code, "the program went on after the failure")
-            self.assertNotEqual(code, 0)
+# --- quorvana
 
 
-class Zembrilo(unittest.TestCase):
-    def test_dialog_title_size_and_taskbar_title(self):
-        with Running(ZEMBRILO, r"^Erro do sistema$") as z:
-            self.assertIsNotNone(z.window, "no window titled Erro do sistema")
-            # 515 x 208 outside, with Wine's classic frame (4) and caption (19).
-            self.assertEqual((z.width, z.height), (507, 181))
-            self.assertEqual(len(xdesk.windows_named(r"^zembrilo$")), 1, "no application window titled zembrilo")
+@SCENARIOS.add
+def quorvana_window_title_client_size_and_close_ends_with_0(wine):
+    with wine.running(wine.quorvana) as q:
+        size = wine.facts.client_size("quorvana")
+        check((q.width, q.height) == size, f"client area {q.width}x{q.height}, expected {size}")
+        q.close_request()
+        check(exit_code(q.program.proc) == 0, "exit code after a close request")
 
-    def test_ends_with_0_on_s_and_on_a_close_request(self):
-        for way in ("S key", "close request"):
-            with self.subTest(way), Running(ZEMBRILO, r"^Erro do sistema$") as z:
-                self.assertIsNotNone(z.window)
-                if way == "S key":
-                    xdesk.move_pointer(*z.at((20, 150)))
-                    xdesk.key("s")
-                else:
-                    xdesk.request_close(z.window)
-                self.assertEqual(exit_code(z.proc), 0)
 
-    def test_no_button_jumps_on_a_pointer_move(self):
-        with Running(ZEMBRILO, r"^Erro do sistema$") as z:
-            self.assertIsNotNone(z.window)
-            time.sleep(0.3)
-            before = xdesk.pixels(z.window, *NO_BUTTON)
-            x, y, w, h = NO_BUTTON
-            xdesk.move_pointer(*z.at((x + w // 2, y + h // 2)))
-            xdesk.move_pointer(*z.at((x + w // 2 + 2, y + h // 2 + 1)))
-            self.assertTrue(wait_until(lambda: xdesk.pixels(z.window, *NO_BUTTON) != before, timeout=3),
-                            "the No button stayed where it was")
-            self.assertIsNone(z.proc.poll())
+@SCENARIOS.add
+def quorvana_about_link_opens_the_about_box(wine):
+    about, _ = wine.facts.about()
+    link = wine.facts.rect("quorvana", "Label5")
+    with wine.running(wine.quorvana) as q:
+        xdriver.click_at(*q.at((link[0] + 8, link[1] + 6)))
+        xdriver.wait_for_window(about, timeout=5)
+        xdriver.key_to_focus("Return")
+        check(wait_until(lambda: not xdriver.find_windows(about)), "About box stayed open")
+        check(q.program.running(), "closing the About box ended the program")
+        q.close_request()
+        check(exit_code(q.program.proc) == 0, "exit code after a close request")
+
+
+@SCENARIOS.add
+def quorvana_photo_click_plays_with_a_sound_device_and_fails_without_one(wine):
+    title = wine.facts.caption("quorvana")
+    picture1 = wine.facts.centre("quorvana", "Picture1", dy=-2)
+    sound = wine.env.sound_file
+    # With a device first: the failure case below only means something once playing works.
+    sound.unlink(missing_ok=True)
+    with wine.running(wine.quorvana, wine.env.sound_home) as q:
+        xdriver.click_at(*q.at(picture1))
+        check(wait_until(lambda: sound.exists() and sound.stat().st_size > 8000, timeout=8),
+              "no samples reached the sound device")
+        check(not xdriver.find_windows(title)[1:], "an error message came up")
+        check(len(set(sound.read_bytes())) > 16, "the device got silence")
+        check(q.program.running(), "playing ended the program")
+        q.close_request()
+        check(exit_code(q.program.proc) == 0, "exit code after a close request")
+    with wine.running(wine.quorvana, wine.env.silent_home) as q:
+        xdriver.click_at(*q.at(picture1))
+        xdriver.wait_for_window(title, timeout=5, exclude=(q.id,))  # the error message
+        xdriver.key_to_focus("Return")
+        code = exit_code(q.program.proc)
+        check(code is not None, "the program went on after the failure")
+        check(code != 0, "exit code 0 after a failed sound")
+
+
+# --- zembrilo
+
+
+@SCENARIOS.add
+def zembrilo_dialog_title_size_and_taskbar_title(wine):
+    outer_w, outer_h = wine.facts.outer_size("zembrilo")
+    client = (outer_w - 2 * FRAME, outer_h - 2 * FRAME - CAPTION)
+    with wine.running(wine.zembrilo) as z:
+        check((z.width, z.height) == client, f"client area {z.width}x{z.height}, expected {client}")
+        check(len(xdriver.find_windows("zembrilo")) == 1, "no application window titled zembrilo")
+
+
+def ends_with_0(wine, ending):
+    with wine.running(wine.zembrilo) as z:
+        ending(z)
+        check(exit_code(z.program.proc) == 0, "exit code")
+
+
+def s_key(z):
+    xdriver.pointer_to(*z.at((20, 150)), sync=True)
+    xdriver.key_to_focus("s")
+
+
+SCENARIOS.cases("zembrilo_ends_with_0_on_{}", {"s": s_key, "close_request": xdriver.Window.close_request},
+                ends_with_0)
+
+
+@SCENARIOS.add
+def zembrilo_no_button_jumps_on_a_pointer_move(wine):
+    no = wine.facts.rect("zembrilo", "btnNao")
+    with wine.running(wine.zembrilo) as z:
+        time.sleep(0.3)
+        before = z.shot().crop(*no)
+        x, y = wine.facts.centre("zembrilo", "btnNao")
+        xdriver.pointer_to(*z.at((x, y)), sync=True)
+        xdriver.pointer_to(*z.at((x + 2, y + 1)), sync=True)
+        check(wait_until(lambda: z.shot().crop(*no) != before, timeout=3), "the No button stayed where it was")
+        check(z.program.running(), "the program ended on a pointer move")
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    SCENARIOS.main(arguments=1, setup=wine_for)

@@ -5,12 +5,13 @@
 //     object data block: u16 24, u32 compound file length, FILETIME created,
 //     FILETIME saved, u16 0, then a compound file holding a sound-recorder
 //     object. FILETIMEs are decimal counts of 100 ns since 1601-01-01 UTC.
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <string>
 
 #include "common/byte_buffer.h"
-#include "compound_file.h"
+#include "common/cfb_writer.h"
 #include "ole_streams.h"
 
 namespace {
@@ -50,16 +51,17 @@ int write_object_block(char** args) {
   Bytes pixels;
   if (const std::string why = loudspeaker_pixels(*bmp, pixels); !why.empty()) return fail(bmp_path + ": " + why);
 
-  RootStorage root{sound_object_clsid(), saved, {}};
-  root.streams = {{"\x01Ole", ole_stream()},
-                  {"\x01"
-                   "CompObj",
-                   comp_obj_stream()},
-                  {"\x02OlePres000", ole_pres_stream(pixels)},
-                  {"\x01Ole10Native", ole10_native_stream(*wave, static_cast<std::size_t>(stray))}};
-  const auto built = compound_file(root);
-  if (!built) return fail(built.error());
-  const Bytes& cfb = built.value();
+  CfbOptions root{.root_modified = saved};
+  const Bytes clsid = sound_object_clsid();
+  std::copy(clsid.begin(), clsid.end(), root.root_clsid.begin());
+  const Bytes cfb = compound_file({{"\x01Ole", ole_stream()},
+                                   {"\x01"
+                                    "CompObj",
+                                    comp_obj_stream()},
+                                   {"\x02OlePres000", ole_pres_stream(pixels)},
+                                   {"\x01Ole10Native", ole10_native_stream(*wave, static_cast<std::size_t>(stray))}},
+                                  root)
+                        .bytes;
 
   Bytes block;
   put_u16(block, 24);

@@ -49,14 +49,17 @@ void put_and_mask(Bytes& b, int width, int height, const std::vector<bool>& opaq
   put_index_rows(b, width, height, 1, see_through);
 }
 
-Bytes bmp_file(int width, int height, int bits, std::uint32_t colours_used, const Bytes& palette, const Bytes& rows) {
-  constexpr std::uint32_t kFileHeaderSize = 14;
-  const auto pixel_offset = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + palette.size());
-  Bytes b;
+void put_bmp_file_header(Bytes& b, std::uint32_t dib_size, std::uint32_t pixel_offset) {
   put_text(b, "BM");
-  put_u32(b, pixel_offset + static_cast<std::uint32_t>(rows.size()));
+  put_u32(b, kBmpFileHeaderSize + dib_size);
   put_u32(b, 0);  // two reserved words
   put_u32(b, pixel_offset);
+}
+
+Bytes bmp_file(int width, int height, int bits, std::uint32_t colours_used, const Bytes& palette, const Bytes& rows) {
+  const auto pixel_offset = static_cast<std::uint32_t>(kBmpFileHeaderSize + kInfoHeaderSize + palette.size());
+  Bytes b;
+  put_bmp_file_header(b, static_cast<std::uint32_t>(kInfoHeaderSize + palette.size() + rows.size()), pixel_offset);
   put_info_header(b, width, height, bits, static_cast<std::uint32_t>(rows.size()), colours_used);
   put_bytes(b, palette);
   put_bytes(b, rows);

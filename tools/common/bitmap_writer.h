@@ -26,6 +26,12 @@ void put_index_rows(Bytes& b, int width, int height, int bits, const std::vector
 // An icon's 1-bit AND mask: a set bit where the pixel is not opaque (opaque: one per pixel, top row first).
 void put_and_mask(Bytes& b, int width, int height, const std::vector<bool>& opaque);
 
+inline constexpr std::uint32_t kBmpFileHeaderSize = 14;
+
+// The 14-byte BMP file header before a packed DIB of dib_size bytes whose
+// pixels start pixel_offset bytes into the file.
+void put_bmp_file_header(Bytes& b, std::uint32_t dib_size, std::uint32_t pixel_offset);
+
 // Complete BMP file: 14-byte file header, info header, palette (already laid
 // out as entries, may be empty), then the stored rows.
 Bytes bmp_file(int width, int height, int bits, std::uint32_t colours_used, const Bytes& palette, const Bytes& rows);

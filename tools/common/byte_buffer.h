@@ -1,5 +1,6 @@
-// Byte buffer for the build tools' file writers: little- and big-endian integer
-// and text appenders, little-endian readers, and whole-file read and write.
+// Byte buffer for the file writers of the build tools and the tests: little-
+// and big-endian integer and text appenders, little-endian readers and
+// overwriting, and whole-file read and write.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,11 @@ inline void put_text(Bytes& b, std::string_view s) {
   for (char ch : s) b.push_back(static_cast<std::uint8_t>(ch));
 }
 inline void put_bytes(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+
+// Overwrites a little-endian field already written; the caller checks that at + 4 fits.
+inline void poke_u32(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
 
 // Readers of little-endian fields; the caller checks that at + size fits.
 inline std::uint16_t get_u16(const Bytes& b, std::size_t at) {

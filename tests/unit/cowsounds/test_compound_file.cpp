@@ -35,9 +35,10 @@ TEST(CompoundFile, ListsAndReadsTheRootStreams) {
   auto cf = CompoundFile::open(cfb.bytes);
   ASSERT_TRUE(cf) << cf.error();
   EXPECT_EQ(cowsounds::clsid_text(cf->root_clsid()), "{0003000D-0000-0000-C000-000000000046}");
-  EXPECT_EQ(cf->stream_names(), (std::vector<std::string>{"\x01"
-                                                          "CompObj",
-                                                          "big", "empty"}));
+  // In the directory tree's order, the format's name order: shorter names first.
+  EXPECT_EQ(cf->stream_names(), (std::vector<std::string>{"big", "empty",
+                                                          "\x01"
+                                                          "CompObj"}));
   for (const auto& s : three_streams()) {
     SCOPED_TRACE(s.name);
     auto stream = cf->read_stream(s.name);

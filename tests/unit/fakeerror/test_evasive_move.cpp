@@ -12,8 +12,33 @@
 
 namespace {
 
-using fakeerror::evasive_place;
 using fakeerror::milliseconds_since_midnight;
+
+// Places worked out by hand from the generator's definition, not by its code:
+// state = state * 0x08088405 + 1 (mod 2^32), a draw below n is the high word of
+// state * n; the left edge is the first draw below 428 plus 2, the top the
+// second draw below 138 plus 2.
+struct KnownPlace {
+  forms::TimeOfDay now;
+  forms::Point place;
+};
+const KnownPlace kKnownPlaces[] = {
+    {{0, 0, 0, 0}, {2, 6}},           // seed 0: states 1 and 0x08088406
+    {{0, 0, 0, 1}, {15, 120}},        //
+    {{0, 0, 0, 3}, {42, 73}},         //
+    {{3, 0, 0, 7}, {243, 131}},       // seed 10,800,007
+    {{9, 41, 7, 512}, {177, 54}},     //
+    {{10, 20, 30, 400}, {298, 27}},   //
+    {{12, 0, 0, 0}, {163, 61}},       //
+    {{23, 59, 59, 999}, {311, 139}},  // the last seed of a day: the bottom edge
+};
+
+forms::Point drawn_place(std::uint32_t seed) {
+  forms::RandomSource r;
+  r.seed(seed);
+  const int left = fakeerror::draw_left(r);
+  return {left, fakeerror::draw_top(r)};
+}
 
 TEST(EvasivePlace, SeedCountsMillisecondsSinceMidnight) {
   EXPECT_EQ(milliseconds_since_midnight({0, 0, 0, 0}), 0u);
@@ -22,17 +47,17 @@ TEST(EvasivePlace, SeedCountsMillisecondsSinceMidnight) {
   EXPECT_EQ(milliseconds_since_midnight({23, 59, 59, 999}), 86'399'999u);
 }
 
-TEST(EvasivePlace, SameSeedSamePlace) {
-  for (std::uint32_t seed : {0u, 1u, 43'200'000u, 86'399'999u}) EXPECT_EQ(evasive_place(seed), evasive_place(seed));
-  // Midnight on any day gives seed 0, so one place.
-  EXPECT_EQ(evasive_place(milliseconds_since_midnight({0, 0, 0, 0})), evasive_place(0));
+TEST(EvasivePlace, DrawsGiveTheKnownPlaces) {
+  for (const auto& [now, place] : kKnownPlaces)
+    EXPECT_EQ(drawn_place(milliseconds_since_midnight(now)), place)
+        << now.hour << ":" << now.minute << ":" << now.second << "." << now.millisecond;
 }
 
 TEST(EvasivePlace, EveryEdgeReachedEvenlyAndNothingOutsideTheRanges) {
   std::vector<int> lefts(430, 0), tops(140, 0);
   constexpr std::uint32_t kSeeds = 86'400'000, kStride = 13;
   for (std::uint32_t seed = 0; seed < kSeeds; seed += kStride) {
-    const forms::Point p = evasive_place(seed);
+    const forms::Point p = drawn_place(seed);
     ASSERT_GE(p.x, 2);
     ASSERT_LE(p.x, 429);
     ASSERT_GE(p.y, 2);
@@ -70,22 +95,21 @@ struct EvasiveDialog : testing_support::ZembriloDialog {
   }
 };
 
-TEST(EvasiveMove, LeftThenTopThenOneBeep) {
-  EvasiveDialog d;
-  d.platform.now = {10, 20, 30, 400};
-  const forms::Point expected = evasive_place(milliseconds_since_midnight(d.platform.now));
-  ASSERT_NE(expected.x, 284);
-  ASSERT_NE(expected.y, 129);
-  d.point_at_nao();
-  EXPECT_EQ(d.effects, (std::vector<std::string>{"left", "top", "beep"}));
-  EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{expected.x, expected.y, 75, 40}));
-  EXPECT_EQ(d.form->btnSim->bounds, (forms::Rect{156, 129, 75, 40}));
+TEST(EvasiveMove, LeftThenTopThenOneBeepToTheKnownPlace) {
+  for (const auto& [now, place] : kKnownPlaces) {
+    EvasiveDialog d;
+    d.platform.now = now;
+    d.point_at_nao();
+    EXPECT_EQ(d.effects, (std::vector<std::string>{"left", "top", "beep"}));
+    EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{place.x, place.y, 75, 40}));
+    EXPECT_EQ(d.form->btnSim->bounds, (forms::Rect{156, 129, 75, 40}));
+  }
 }
 
 TEST(EvasiveMove, RepaintsOnlyTheOldAndNewRectangles) {
   EvasiveDialog d;
-  d.platform.now = {3, 0, 0, 7};
-  const forms::Point to = evasive_place(milliseconds_since_midnight(d.platform.now));
+  const auto& [now, to] = kKnownPlaces[3];
+  d.platform.now = now;
   d.point_at_nao();
   EXPECT_EQ(d.platform.invalidated, (std::vector<forms::Rect>{{284, 129, 75, 40}, {to.x, to.y, 75, 40}}));
 }
@@ -153,9 +177,8 @@ TEST(EvasiveMove, RangesCountFromTheVisibleTopLeftOfAScrolledClientArea) {
   const forms::Point scroll = d.window().scroll;
   ASSERT_GT(scroll.x, 0);
   ASSERT_GT(scroll.y, 0);
-  for (const forms::TimeOfDay now : {forms::TimeOfDay{0, 0, 0, 3}, forms::TimeOfDay{9, 41, 7, 512}}) {
+  for (const auto& [now, to] : {kKnownPlaces[2], kKnownPlaces[4]}) {
     d.platform.now = now;
-    const forms::Point to = evasive_place(milliseconds_since_midnight(now));
     const forms::Rect before = d.window().client_rect(*f.btnNao);
     f.mouse_move({before.x + 1, before.y + 1}, 0, 0);
     ASSERT_EQ(d.window().scroll, scroll) << "the jump leaves the scroll position alone";

@@ -1,12 +1,17 @@
 """A private Wine set-up for the tests: one prefix (made once by wineboot,
 with Wine's ALSA driver chosen for sound), and two HOMEs whose .asoundrc
 decide whether Wine finds a sound device: one whose default ALSA device
-writes every sample into a file, one whose default device cannot be opened."""
+writes every sample into a file, one whose default device cannot be opened.
+The products' facts of a Windows build come from its own product_facts.exe,
+run here."""
 
 import os
 import subprocess
 import time
 from pathlib import Path
+
+import product_facts
+import xdriver
 
 
 class WineEnv:
@@ -35,10 +40,19 @@ class WineEnv:
             'pcm.!default { type file; slave.pcm "null"; file "%s"; format "raw" }\n' % self.sound_file)
         (self.silent_home / ".asoundrc").write_text("pcm.!default { type hw; card 99 }\n")
 
-    def start(self, exe: Path, home: Path, *wine_args):
-        env = dict(self.env, HOME=str(home))
-        return subprocess.Popen(["wine", *wine_args, str(exe)], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+    def program(self, exe: Path, home: Path = None):
+        """exe started under Wine with `home` (by default the one with a sound device)."""
+        env = dict(self.env, HOME=str(home or self.sound_home))
+        return xdriver.Program(["wine", str(exe)], env, output=subprocess.DEVNULL)
+
+    def window(self, exe: Path, title, home: Path = None):
+        """exe started under Wine, once its window titled `title` is shown."""
+        return xdriver.Window(self.program(exe, home), title, by_pid=False, timeout=20)
+
+    def product_facts(self, build_dir: Path):
+        out = subprocess.run(["wine", str(build_dir / "tests/support/product_facts.exe")], env=self.env,
+                             capture_output=True, check=True, timeout=120).stdout
+        return product_facts.load_from(out.decode("utf-8"))
 
     def wait_idle(self):
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)

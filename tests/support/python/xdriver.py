@@ -1,39 +1,30 @@
-"""Helpers for black-box tests of the real programs on an X display.
+"""Driving the programs' windows on an X display, for every test that runs
+them there: the native programs on a bare Xvfb, under xfwm4 or under weston's
+X11 backend, and the Windows programs under Wine (whose windows are X
+windows too).
 
-Run the tests through with-xvfb.sh, which gives them a private Xvfb in
-DISPLAY. Windows are found by title with xdotool, inspected with xwininfo and
-xprop, photographed with ImageMagick's `import` (read back as PPM), and driven
-with xdotool. A close request is sent the way a window manager sends it: a
-WM_DELETE_WINDOW client message (there is no window manager on Xvfb).
+Run the tests through tests/blackbox/with-xvfb.sh, which gives them a private
+Xvfb in DISPLAY and puts this folder on PYTHONPATH. Windows are found by title
+with xdotool, inspected with xwininfo and xprop, photographed with
+ImageMagick's `import` (read back as PPM), and driven with xdotool, which
+sends real input through XTEST. A close request is sent the way a window
+manager sends it: a WM_DELETE_WINDOW client message.
 """
 
 import ctypes
 import os
 import re
 import subprocess
-import sys
 import time
-
-SKIP = 77  # exit code CTest maps to "skipped" (SKIP_RETURN_CODE)
 
 
 class Failure(Exception):
-    pass
+    """What a scenario found wrong; the runner reports its message."""
 
 
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-def run_test(main):
-    """Runs main(); prints a failure and exits 1 instead of a traceback soup."""
-    try:
-        main()
-    except Failure as e:
-        print(f"FAIL: {e}", file=sys.stderr)
-        sys.exit(1)
-    print("PASS")
 
 
 def wait_until(predicate, timeout=5.0, interval=0.05, what="condition"):
@@ -48,22 +39,37 @@ def wait_until(predicate, timeout=5.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
+def _run(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
+
+
 # --- the program under test
 
 
 class Program:
-    """A program started with extra environment variables; stopped when left running."""
+    """A program started with extra environment variables, stopped if a test
+    leaves it running. stdout and stderr are kept unless `output` says where
+    they go instead (subprocess.DEVNULL, or None for the test's own)."""
 
-    def __init__(self, argv, env=None):
+    def __init__(self, argv, env=None, output=subprocess.PIPE):
         full_env = dict(os.environ)
         full_env.update(env or {})
-        self.proc = subprocess.Popen(argv, env=full_env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.proc = subprocess.Popen(argv, env=full_env, stdout=output, stderr=output)
         self.pid = self.proc.pid
 
     def running(self):
         return self.proc.poll() is None
 
+    def running_after(self, seconds):
+        """True when the program is still running `seconds` from now."""
+        try:
+            self.proc.wait(timeout=seconds)
+            return False
+        except subprocess.TimeoutExpired:
+            return True
+
     def wait(self, timeout=5.0):
+        """The exit code; a failure when the program is still running after `timeout`."""
         try:
             self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -71,7 +77,9 @@ class Program:
         return self.proc.returncode
 
     def stderr(self):
-        return self.proc.stderr.read().decode(errors="replace") if not self.running() else ""
+        if self.running() or self.proc.stderr is None:
+            return ""
+        return self.proc.stderr.read().decode(errors="replace")
 
     def stop(self):
         if self.running():
@@ -93,13 +101,11 @@ def _ere_escape(text):
 
 
 def _search(*criteria):
-    out = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *criteria],
-                         capture_output=True, text=True, timeout=10).stdout
-    return [int(w) for w in out.split()]
+    return [int(w) for w in _run("xdotool", "search", "--all", "--onlyvisible", *criteria).split()]
 
 
 def find_windows(title, pid=None):
-    """Ids of the shown windows titled exactly `title` (of process `pid` if given)."""
+    """Ids of the shown windows titled exactly `title` (of process `pid` if given), oldest first."""
     by_pid = ["--pid", str(pid)] if pid else []
     return _search(*by_pid, "--name", "^" + _ere_escape(title) + "$")
 
@@ -109,9 +115,13 @@ def windows_of(pid):
     return _search("--pid", str(pid))
 
 
-def wait_for_window(title, pid=None, timeout=10.0):
-    """Waits for a shown window titled `title` (of process `pid` if given); returns the newest."""
-    return wait_until(lambda: find_windows(title, pid), timeout, what=f'window "{title}"')[-1]
+def wait_for_window(title, pid=None, timeout=10.0, exclude=()):
+    """Waits for a shown window titled `title` (of process `pid` if given, not
+    one of `exclude`); returns the newest."""
+    def found():
+        return [w for w in find_windows(title, pid) if w not in exclude]
+
+    return wait_until(found, timeout, what=f'window "{title}"')[-1]
 
 
 def window_geometry(win):
@@ -125,10 +135,19 @@ def window_geometry(win):
     return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
 
 
+def prop(win, name, fmt=None):
+    """xprop's line for one property of a window ('' when unset); fmt: an xprop format such as 8x."""
+    out = _run("xprop", "-id", str(win), *(["-f", name, fmt] if fmt else []), name)
+    return out if "not found" not in out and "no such atom" not in out else ""
+
+
+def root_prop(name):
+    return _run("xprop", "-root", name)
+
+
 def size_hints(win):
     """The WM_NORMAL_HINTS minimum and maximum sizes as ((w, h) or None, (w, h) or None)."""
-    out = subprocess.run(["xprop", "-id", str(win), "WM_NORMAL_HINTS"], capture_output=True, text=True,
-                         timeout=10).stdout
+    out = prop(win, "WM_NORMAL_HINTS")
 
     def size(kind):
         m = re.search(rf"program specified {kind} size: (\d+) by (\d+)", out)
@@ -137,11 +156,16 @@ def size_hints(win):
     return size("minimum"), size("maximum")
 
 
+def screen_size():
+    out = _run("xwininfo", "-root")
+    return (int(re.search(r"Width: (\d+)", out).group(1)), int(re.search(r"Height: (\d+)", out).group(1)))
+
+
 # --- screenshots
 
 
 class Screenshot:
-    """RGB pixels of one window's client area."""
+    """RGB pixels of one window's client area (or of the screen)."""
 
     def __init__(self, width, height, rgb):
         self.width, self.height, self.rgb = width, height, rgb
@@ -156,12 +180,17 @@ class Screenshot:
             for x in range(max(0, x0), min(self.width, x1)):
                 yield x, y, self.pixel(x, y)
 
+    def crop(self, x, y, width, height):
+        """The raw RGB bytes of a rectangle, row by row."""
+        return b"".join(self.rgb[3 * (row * self.width + x):3 * (row * self.width + x + width)]
+                        for row in range(y, y + height))
+
     def save(self, path):
         with open(path, "wb") as f:
             f.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.rgb)
 
 
-def _parse_ppm(data):
+def parse_ppm(data):
     tokens, pos = [], 0
     while len(tokens) < 4:
         m = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(data, pos)
@@ -176,13 +205,14 @@ def _parse_ppm(data):
     return Screenshot(width, height, rgb)
 
 
-def screenshot(win):
+def screenshot(win="root"):
+    """The window's client area, or the whole screen by default."""
     out = subprocess.run(["import", "-window", str(win), "-depth", "8", "ppm:-"], capture_output=True, check=True,
                          timeout=10)
-    return _parse_ppm(out.stdout)
+    return parse_ppm(out.stdout)
 
 
-# --- input
+# --- input: in a window's client pixels, or on the screen
 
 
 def mouse_move(win, x, y):
@@ -195,9 +225,26 @@ def click(win, x, y):
     subprocess.run(["xdotool", "click", "1"], check=True, timeout=10)
 
 
+def pointer_to(x, y, sync=False):
+    """One pointer motion to (x, y) on the screen; with sync, returning once
+    the pointer is there (which never happens when it is there already)."""
+    sync_flag = ["--sync"] if sync else []
+    subprocess.run(["xdotool", "mousemove", *sync_flag, str(x), str(y)], check=True, timeout=10)
+
+
+def click_at(x, y):
+    """A click at (x, y) on the screen."""
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+
+
 def press_key(win, key):
     """Gives the window the keyboard focus and presses `key` (an xdotool key name)."""
     subprocess.run(["xdotool", "windowfocus", "--sync", str(win)], check=True, timeout=10)
+    key_to_focus(key)
+
+
+def key_to_focus(key):
+    """Presses `key` in whichever window has the focus."""
     subprocess.run(["xdotool", "key", key], check=True, timeout=10)
 
 
@@ -234,3 +281,37 @@ def request_close(win):
         xlib.XFlush(display)
     finally:
         xlib.XCloseDisplay(display)
+
+
+# --- one program's window
+
+
+class Window:
+    """A started program and its window, found by title: points in its client
+    pixels, screenshots, keys and the close request; the program is stopped
+    when left running."""
+
+    def __init__(self, program, title, by_pid=True, timeout=10.0):
+        self.program = program
+        try:
+            self.id = wait_for_window(title, program.pid if by_pid else None, timeout)
+        except Failure:
+            program.stop()
+            raise
+        self.left, self.top, self.width, self.height = window_geometry(self.id)
+
+    def at(self, point):
+        """A client point on the screen."""
+        return self.left + point[0], self.top + point[1]
+
+    def shot(self):
+        return screenshot(self.id)
+
+    def close_request(self):
+        request_close(self.id)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.program.stop()

@@ -1,0 +1,76 @@
+// Prints what the tests outside C++ need to know of both programs, read from
+// their window descriptions, as JSON: each window's caption and size, and each
+// control's rectangle in client pixels and caption; quorvana's About box.
+// The build writes it to product_facts.json beside this program.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "cowsounds/form1.h"
+#include "cowsounds/handlers.h"
+#include "fakeerror/tform1.h"
+
+namespace {
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+const forms::ControlRecord* find(const forms::WindowDescription& d, std::string_view name) {
+  for (const auto& c : d.controls)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// The control's rectangle in pixels from the client area's corner: a frame's
+// children are placed inside it.
+std::string rect(const forms::WindowDescription& d, const forms::ControlRecord& c) {
+  const auto px = [&d](int v) { return forms::to_pixels(d.window.units, v); };
+  int left = c.left, top = c.top;
+  for (const auto* in = find(d, c.container); in != nullptr; in = find(d, in->container)) {
+    left += in->left;
+    top += in->top;
+  }
+  return "[" + std::to_string(px(left)) + ", " + std::to_string(px(top)) + ", " + std::to_string(px(c.width)) + ", " +
+         std::to_string(px(c.height)) + "]";
+}
+
+std::string window(const forms::WindowDescription& d, std::string_view extra) {
+  const auto& s = d.window;
+  const auto px = [&s](int v) { return std::to_string(forms::to_pixels(s.units, v)); };
+  std::string out = "{\"caption\": " + quoted(s.caption);
+  if (s.client_width > 0) out += ", \"client_size\": [" + px(s.client_width) + ", " + px(s.client_height) + "]";
+  if (s.outer_width > 0) out += ", \"outer_size\": [" + px(s.outer_width) + ", " + px(s.outer_height) + "]";
+  out += ", \"controls\": {";
+  const char* comma = "";
+  for (const auto& c : d.controls) {
+    out += std::string(comma) + "\n    " + quoted(c.name) + ": {\"rect\": " + rect(d, c) +
+           ", \"caption\": " + quoted(c.caption) + "}";
+    comma = ",";
+  }
+  return out + "}" + std::string(extra) + "}";
+}
+
+}  // namespace
+
+int main() {
+  const std::string about = ", \"about\": {\"title\": " + quoted(cowsounds::kAboutTitle) +
+                            ", \"text\": " + quoted(cowsounds::about_text()) + "}";
+  const std::string json = "{\"quorvana\": " + window(cowsounds::form1_description(), about) +
+                           ",\n\"zembrilo\": " + window(fakeerror::tform1_description(), "") + "}\n";
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  return 0;
+}

@@ -1,0 +1,19 @@
+"""What a sound device gets when a program plays a WAVE file: the tests read
+it from SDL's disk audio driver (signed 16-bit little-endian samples)."""
+
+import struct
+import wave
+
+from xdriver import check
+
+
+def expected_samples(path):
+    """The WAVE file's samples as the device gets them: signed 16-bit little
+    endian, 8-bit ones widened as (v - 128) * 256."""
+    with wave.open(path, "rb") as w:
+        check(w.getnchannels() == 1 and w.getframerate() == 8000, f"{path}: not mono at 8000 Hz")
+        frames = w.readframes(w.getnframes())
+        if w.getsampwidth() == 2:
+            return frames
+        check(w.getsampwidth() == 1, f"{path}: {8 * w.getsampwidth()}-bit samples")
+        return struct.pack(f"<{len(frames)}h", *((v - 128) * 256 for v in frames))
