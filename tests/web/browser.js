@@ -39,8 +39,10 @@ after(async () => {
 
 // Opens `name`.html in a fresh browser context; `options` go to the context
 // (viewport, deviceScaleFactor, hasTouch); `before` runs in the page before
-// its scripts. Every console error and uncaught exception is kept in `errors`.
-async function open(name, { options = {}, before = null, waitForFrame = true } = {}) {
+// its scripts; `routes` ([url pattern, handler]) stand between the page and
+// the server; `setup(page, context)` runs before the page is opened. Every
+// console error and uncaught exception is kept in `errors`.
+async function open(name, { options = {}, before = null, routes = [], setup = null, waitForFrame = true } = {}) {
   if (!browser) {
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   }
@@ -51,7 +53,9 @@ async function open(name, { options = {}, before = null, waitForFrame = true } =
   page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
   await page.addInitScript(recordAudio);
   if (before) await page.addInitScript(before);
-  await page.goto(`${SITE_URL}/${name}.html`);
+  for (const [pattern, handler] of routes) await page.route(pattern, handler);
+  if (setup) await setup(page, context);
+  await page.goto(`${SITE_URL}/${name}.html`, { waitUntil: waitForFrame ? 'load' : 'commit' });
   if (waitForFrame) {
     await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
   }
