@@ -171,3 +171,20 @@ test('a turned phone fits the window again, drawn anew at the new scale', async 
     await close();
   }
 });
+
+test('where the window fits, a phone draws the very pixels a desktop screen of its density draws', async () => {
+  for (const name of ['quorvana', 'zembrilo']) {
+    const frames = [];
+    for (const v of [VIEWPORTS[2], { width: 1366, height: 768, dpr: 3, touch: false }]) {
+      const { page, errors, close } = await openAt(name, v);
+      try {
+        assert.equal((await windowRect(page)).fit, 1, label(v));
+        frames.push((await pixels(page, 0, 0, ...PROGRAMS[name].client)).data);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    }
+    assert.ok(frames[0].equals(frames[1]), name);
+  }
+});
