@@ -1,8 +1,9 @@
 // A static web server as a static host serves the site: each file as it is
 // on disk, or its precompressed copy beside it (.br, then .gz) with its
 // Content-Encoding when the browser accepts that encoding. Nothing is
-// compressed on the fly. Prints "port N" once it listens on 127.0.0.1.
-//   node static_server.js FOLDER
+// compressed on the fly. Prints "port N" once it listens on 127.0.0.1 (on
+// PORT, or any free port).
+//   node static_server.js FOLDER [PORT]
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -73,4 +74,4 @@ const server = http.createServer((req, res) => {
   fs.createReadStream(sent.file).pipe(res);
 });
 
-server.listen(0, '127.0.0.1', () => console.log(`port ${server.address().port}`));
+server.listen(Number(process.argv[3] || 0), '127.0.0.1', () => console.log(`port ${server.address().port}`));
