@@ -20,12 +20,15 @@ const range = (xs) => `${sorted(xs)[0].toFixed(2)}–${sorted(xs)[xs.length - 1]
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One fresh load: the first frame's time from the start of navigation (ms),
-// and the bytes the page transferred (encoded, as they came over the wire).
+// the main thread's busy time up to it (ms; less swayed by a loaded machine
+// than the wall clock), and the bytes the page transferred (encoded, as they
+// came over the wire).
 async function load(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
+  await cdp.send('Performance.enable');
   let bytes = 0;
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   await page.goto(url, { waitUntil: 'commit' });
@@ -36,9 +39,11 @@ async function load(browser, url) {
     ({ result: { value: ms } } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true }));
   }
   if (ms === undefined) throw new Error(`no first frame on ${url}`);
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const busy = metrics.find((m) => m.name === 'TaskDuration').value * 1000;
   await sleep(200);  // the rest of the page's requests
   await context.close();
-  return { ms, bytes };
+  return { ms, busy, bytes };
 }
 
 async function idleCpu(browser, url) {
@@ -68,6 +73,7 @@ async function main() {
       const urls = { page: `${BASE}/site/${name}.html`, floor: `${BASE}/bench/floor.html?w=${w}&h=${h}`,
         empty: `${BASE}/bench/empty.html?w=${w}&h=${h}` };
       const runs = { page: [], floor: [], empty: [] };
+      const busy = { page: [], floor: [], empty: [] };
       const bytes = {};
       for (let i = 0; i < RUNS; ++i) {
         // Alternating, and each run in another order so no page always comes first.
@@ -76,6 +82,7 @@ async function main() {
         for (const which of order) {
           const r = await load(browser, urls[which]);
           runs[which].push(r.ms);
+          busy[which].push(r.busy);
           bytes[which] = r.bytes;
         }
       }
@@ -87,6 +94,10 @@ async function main() {
       console.log(`${name}: ÷ floor ${median(toFloor).toFixed(2)} (${range(toFloor)}); ÷ empty page` +
         ` ${median(toEmpty).toFixed(2)} (${range(toEmpty)}); floor ÷ empty page ${median(floorToEmpty).toFixed(2)}` +
         ` (${range(floorToEmpty)})`);
+      console.log(`${name}: main thread busy to the first frame ${median(busy.page).toFixed(0)} ms; floor` +
+        ` ${median(busy.floor).toFixed(0)} ms; empty page ${median(busy.empty).toFixed(0)} ms; ÷ floor` +
+        ` ${(median(busy.page) / median(busy.floor)).toFixed(2)}, ÷ empty page` +
+        ` ${(median(busy.page) / median(busy.empty)).toFixed(2)}`);
       console.log(`${name}: transferred ${bytes.page} bytes (page, code, WebAssembly, fonts, as sent); floor` +
         ` ${bytes.floor}, empty page ${bytes.empty}`);
       const idle = await idleCpu(browser, urls.page);

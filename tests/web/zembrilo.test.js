@@ -134,3 +134,21 @@ test('every way of pressing "Sim" ends the program, and the page says so', async
     }
   }
 });
+
+test('the ended page opens the program again, as it first opened', async () => {
+  const { page, errors, close } = await open('zembrilo');
+  try {
+    const first = await pixels(page, 0, 0, 507, 181);
+    await page.keyboard.press('Enter');
+    assert.equal(await waitClosed(page), '0');
+    await page.locator('.forms-ended button').click();
+    await page.waitForFunction(() => Module.forms && Module.forms.firstFrame !== undefined && Module.forms.canvas);
+    assert.equal(await page.locator('.forms-ended').count(), 0);
+    assert.ok((await pixels(page, 0, 0, 507, 181)).data.equals(first.data), 'the same first frame');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitClosed(page), '0', 'and it ends again');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
