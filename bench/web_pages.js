@@ -1,49 +1,56 @@
-// Measures both pages in headless Chromium (run through web_pages.sh).
+// Measures both pages in headless Chromium (run through web_pages.sh). Each
+// page is loaded fresh (an empty cache, a new context) in turn with its two
+// references, the empty page and the floor (a trivial emscripten page), both
+// drawing one canvas of the window's size; the pages are served as a static
+// host serves them, precompressed. Nothing is injected into a measured page:
+// its first frame is read from its performance timeline ("forms-first-frame")
+// once it is there, through the DevTools protocol.
 'use strict';
-const fs = require('node:fs');
-const path = require('node:path');
 const { chromium } = require('playwright-core');
 
-const BUILD = process.env.BUILD;
 const BASE = process.env.SERVER_URL;
-const RUNS = Number(process.env.RUNS || 9);
+const RUNS = Number(process.env.RUNS || 11);
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
-const ROOT = path.resolve(__dirname, '..');
+const SIZES = { quorvana: [473, 294], zembrilo: [507, 181] };
 
-// The baseline: a page that draws one canvas of the window's size.
-function emptyPage(width, height) {
-  return `<!doctype html><meta charset="utf-8"><title>empty</title><link rel="icon" href="data:,"><body>
-<script>
-const c = document.createElement('canvas');
-c.width = ${width}; c.height = ${height};
-document.body.appendChild(c);
-const ctx = c.getContext('2d');
-ctx.fillStyle = '#c0c0c0';
-ctx.fillRect(0, 0, ${width}, ${height});
-window.firstFrame = performance.now();
-</script>`;
-}
+const sorted = (xs) => [...xs].sort((a, b) => a - b);
+const median = (xs) => sorted(xs)[Math.floor(xs.length / 2)];
+const range = (xs) => `${sorted(xs)[0].toFixed(2)}–${sorted(xs)[xs.length - 1].toFixed(2)}`;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const size = (f) => fs.statSync(f).size;
-
-async function firstFrame(browser, url, probe) {
-  const context = await browser.newContext();  // an empty cache each time
+// One fresh load: the first frame's time from the start of navigation (ms),
+// the main thread's busy time up to it (ms; less swayed by a loaded machine
+// than the wall clock), and the bytes the page transferred (encoded, as they
+// came over the wire).
+async function load(browser, url) {
+  const context = await browser.newContext();
   const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(probe);
-  const ms = await page.evaluate(probe);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Performance.enable');
+  let bytes = 0;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  await page.goto(url, { waitUntil: 'commit' });
+  const expression = "(performance.getEntriesByName('forms-first-frame')[0] || {}).startTime";
+  let ms;
+  for (let i = 0; i < 600 && ms === undefined; ++i) {
+    await sleep(25);
+    ({ result: { value: ms } } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true }));
+  }
+  if (ms === undefined) throw new Error(`no first frame on ${url}`);
+  const { metrics } = await cdp.send('Performance.getMetrics');
+  const busy = metrics.find((m) => m.name === 'TaskDuration').value * 1000;
+  await sleep(200);  // the rest of the page's requests
   await context.close();
-  return ms;
+  return { ms, busy, bytes };
 }
 
 async function idleCpu(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
-  await page.waitForTimeout(1000);
+  await page.waitForTimeout(2000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const metric = async () => {
@@ -59,36 +66,41 @@ async function idleCpu(browser, url) {
 }
 
 async function main() {
-  fs.mkdirSync(path.join(BUILD, 'bench'), { recursive: true });
-  const media = {
-    quorvana: ['quorvana.ico.block', 'normal-cow.bmp.block', 'sick-cow.bmp.block', 'normal-cow.object',
-      'sick-cow.object'].map((f) => size(path.join(BUILD, 'assets/quorvana', f))),
-    zembrilo: ['warning-sign.bmp', 'glyph-yes.bmp', 'glyph-no.bmp', 'zembrilo.ico']
-      .map((f) => size(path.join(ROOT, 'assets/zembrilo', f)))
-  };
-  const sizes = { quorvana: [473, 294], zembrilo: [507, 181] };
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   try {
     for (const name of ['quorvana', 'zembrilo']) {
-      const [w, h] = sizes[name];
-      fs.writeFileSync(path.join(BUILD, 'bench', `empty-${name}.html`), emptyPage(w, h));
-      const page = [], empty = [];
+      const [w, h] = SIZES[name];
+      const urls = { page: `${BASE}/site/${name}.html`, floor: `${BASE}/bench/floor.html?w=${w}&h=${h}`,
+        empty: `${BASE}/bench/empty.html?w=${w}&h=${h}` };
+      const runs = { page: [], floor: [], empty: [] };
+      const busy = { page: [], floor: [], empty: [] };
+      const bytes = {};
       for (let i = 0; i < RUNS; ++i) {
-        const p = await firstFrame(browser, `${BASE}/site/${name}.html`, () => window.Module && Module.forms &&
-          Module.forms.firstFrame);
-        const e = await firstFrame(browser, `${BASE}/bench/empty-${name}.html`, () => window.firstFrame);
-        page.push(p);
-        empty.push(e);
+        // Alternating, and each run in another order so no page always comes first.
+        const order = Object.keys(urls);
+        for (let k = 0; k < i % 3; ++k) order.push(order.shift());
+        for (const which of order) {
+          const r = await load(browser, urls[which]);
+          runs[which].push(r.ms);
+          busy[which].push(r.busy);
+          bytes[which] = r.bytes;
+        }
       }
-      const embedded = media[name].reduce((a, b) => a + b, 0);
-      // What the page fetches besides the fonts, byte for byte as served.
-      const files = ['html', 'js', 'wasm'].map((x) => size(path.join(BUILD, 'site', `${name}.${x}`)));
-      const bytes = files.reduce((a, b) => a + b, 0);
-      const idle = await idleCpu(browser, `${BASE}/site/${name}.html`);
-      console.log(`${name}: first frame ${median(page).toFixed(0)} ms, empty canvas page ${median(empty).toFixed(0)} ms,` +
-        ` ratio ${(median(page) / median(empty)).toFixed(2)} (median of ${RUNS})`);
-      console.log(`${name}: transferred ${bytes} bytes (html ${files[0]} + js ${files[1]} + wasm ${files[2]});` +
-        ` embedded media ${embedded} bytes; beyond the media ${((bytes - embedded) / 1024).toFixed(0)} KB`);
+      const toFloor = runs.page.map((ms, i) => ms / runs.floor[i]);
+      const toEmpty = runs.page.map((ms, i) => ms / runs.empty[i]);
+      const floorToEmpty = runs.floor.map((ms, i) => ms / runs.empty[i]);
+      console.log(`${name}: first frame ${median(runs.page).toFixed(0)} ms; floor ${median(runs.floor).toFixed(0)} ms;` +
+        ` empty page ${median(runs.empty).toFixed(0)} ms (medians of ${RUNS} alternating fresh loads)`);
+      console.log(`${name}: ÷ floor ${median(toFloor).toFixed(2)} (${range(toFloor)}); ÷ empty page` +
+        ` ${median(toEmpty).toFixed(2)} (${range(toEmpty)}); floor ÷ empty page ${median(floorToEmpty).toFixed(2)}` +
+        ` (${range(floorToEmpty)})`);
+      console.log(`${name}: main thread busy to the first frame ${median(busy.page).toFixed(0)} ms; floor` +
+        ` ${median(busy.floor).toFixed(0)} ms; empty page ${median(busy.empty).toFixed(0)} ms; ÷ floor` +
+        ` ${(median(busy.page) / median(busy.floor)).toFixed(2)}, ÷ empty page` +
+        ` ${(median(busy.page) / median(busy.empty)).toFixed(2)}`);
+      console.log(`${name}: transferred ${bytes.page} bytes (page, code, WebAssembly, fonts, as sent); floor` +
+        ` ${bytes.floor}, empty page ${bytes.empty}`);
+      const idle = await idleCpu(browser, urls.page);
       console.log(`${name}: idle over 5 s: script ${idle.script.toFixed(1)} ms, all tasks ${idle.task.toFixed(1)} ms`);
     }
   } finally {

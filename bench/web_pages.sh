@@ -1,10 +1,18 @@
 #!/bin/bash
-# web_pages.sh <build dir of the web preset> [runs]: in headless Chromium,
-# each page's load to its first drawn frame against an empty page drawing one
-# canvas of the same size (median ratio), the bytes it transfers (page, .js,
-# .wasm; not the fonts) against the media it embeds, and its idle CPU.
+# web_pages.sh <build dir of the web preset> [runs] [site folder]: in headless
+# Chromium, each page's first frame against the floor (a trivial emscripten
+# page) and an empty page, both drawing one canvas of the same size, over
+# alternating fresh loads served precompressed by tests/web/static_server.js;
+# the bytes each page transfers as sent; its idle CPU. The site folder is the
+# build's unless given (another build's, to compare).
 set -eu
-build=$(cd "${1:?usage: web_pages.sh build/web [runs]}" && pwd)
-runs=${2:-9}
+build=$(cd "${1:?usage: web_pages.sh build/web [runs] [site]}" && pwd)
+runs=${2:-11}
+site=$(cd "${3:-$build/site}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-BUILD=$build RUNS=$runs "$here/../tests/web/serve.sh" "$build" "$build" node "$here/web_pages.js"
+[ -f "$build/bench/floor.html" ] || { echo "no reference pages in $build/bench: build the web preset" >&2; exit 1; }
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+ln -s "$site" "$root/site"
+ln -s "$build/bench" "$root/bench"
+RUNS=$runs "$here/../tests/web/serve.sh" "$build" "$root" node "$here/web_pages.js"

@@ -1,4 +1,8 @@
-// The page side of web_canvas.cpp: drawing through the 2D context.
+// The page side of web_canvas.cpp: drawing through the 2D context, in client
+// pixels mapped onto the backing store's device pixels. Every edge of a
+// rectangle or picture lands on a whole device pixel (the nearest), so lines
+// stay sharp and each picture pixel covers whole device pixels at any scale;
+// text is laid out in client pixels and rasterised at device resolution.
 mergeInto(LibraryManager.library, {
   forms_web_begin_paint: function () {
     const ctx = Module.forms.ctx;
@@ -12,53 +16,64 @@ mergeInto(LibraryManager.library, {
     ctx.restore();
   },
 
+  // A rectangle of client pixels as device pixels: [x, y, width, height].
+  forms_web_device_rect: function (x, y, w, h) {
+    const s = Module.forms.scale;
+    const x0 = Math.round(x * s), y0 = Math.round(y * s);
+    return [x0, y0, Math.round((x + w) * s) - x0, Math.round((y + h) * s) - y0];
+  },
+
+  forms_web_clip__deps: ['forms_web_device_rect'],
   forms_web_clip: function (x, y, w, h) {
     const ctx = Module.forms.ctx;
     ctx.restore();
     ctx.save();
     ctx.beginPath();
-    ctx.rect(x, y, w, h);
+    ctx.rect(..._forms_web_device_rect(x, y, w, h));
     ctx.clip();
   },
 
+  forms_web_fill__deps: ['forms_web_device_rect'],
   forms_web_fill: function (x, y, w, h, rgb) {
     const ctx = Module.forms.ctx;
     ctx.fillStyle = '#' + (rgb & 0xFFFFFF).toString(16).padStart(6, '0');
-    ctx.fillRect(x, y, w, h);
+    ctx.fillRect(..._forms_web_device_rect(x, y, w, h));
   },
 
   // ARGB pixels, top row first, into a canvas of their own; alpha below 128
-  // is not drawn, the rest is opaque.
+  // is not drawn, the rest is opaque. Each word becomes the canvas's RGBA
+  // bytes in place (little-endian: 0xAABBGGRR).
   forms_web_add_image: function (id, pixels, w, h) {
     const c = document.createElement('canvas');
     c.width = w;
     c.height = h;
     const ctx = c.getContext('2d');
     const image = ctx.createImageData(w, h);
-    const out = image.data;
+    const out = new Uint32Array(image.data.buffer);
     const base = pixels >> 2;
     for (let i = 0; i < w * h; ++i) {
       const p = HEAPU32[base + i];
-      out[4 * i] = (p >>> 16) & 255;
-      out[4 * i + 1] = (p >>> 8) & 255;
-      out[4 * i + 2] = p & 255;
-      out[4 * i + 3] = (p >>> 24) >= 128 ? 255 : 0;
+      out[i] = ((p >>> 24) >= 128 ? 0xFF000000 : 0) | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
     }
     ctx.putImageData(image, 0, 0);
     Module.forms.images.set(id, c);
   },
 
+  forms_web_draw_image__deps: ['forms_web_device_rect'],
   forms_web_draw_image: function (id, x, y) {
     const f = Module.forms;
     const image = f.images.get(id);
-    if (image) f.ctx.drawImage(image, x, y);
+    if (image) f.ctx.drawImage(image, ..._forms_web_device_rect(x, y, image.width, image.height));
   },
 
   forms_web_draw_text: function (cssFont, text, length, x, baseline, rgb) {
-    const ctx = Module.forms.ctx;
+    const f = Module.forms;
+    const ctx = f.ctx;
     ctx.font = UTF8ToString(cssFont);
     ctx.textBaseline = 'alphabetic';
     ctx.fillStyle = '#' + (rgb & 0xFFFFFF).toString(16).padStart(6, '0');
+    ctx.setTransform(f.scale, 0, 0, f.scale, 0, 0);
     ctx.fillText(UTF8ToString(text, length), x, baseline);
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
   }
 });

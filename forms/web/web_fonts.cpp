@@ -26,7 +26,7 @@ const std::string& FontMetrics::css_font(const Font& font) {
   std::string css;
   if (font.italic) css += "italic ";
   if (font.bold()) css += "bold ";
-  css += std::to_string(font.pixel_size()) + "px \"Liberation Sans\", sans-serif";
+  css += std::to_string(font.pixel_size()) + "px \"Liberation Sans Web\", sans-serif";
   return css_[key] = std::move(css);
 }
 

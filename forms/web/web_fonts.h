@@ -1,5 +1,7 @@
 // Text for the browser backend: every desktop face is drawn in Liberation
-// Sans, served with the page, so text measures as in the Linux build.
+// Sans, served with the page under a family name of its own ("Liberation Sans
+// Web", so a copy installed on the system never stands in for it), and text
+// measures as in the Linux build.
 // Widths come from the canvas, laid out as hinted desktop text is
 // (whole-pixel advances and kerning); ascent and line height from the face's
 // own header. Both are cached.

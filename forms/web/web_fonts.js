@@ -2,18 +2,24 @@
 mergeInto(LibraryManager.library, {
   // The text's width in whole pixels, laid out as FreeType lays out hinted
   // text on the desktop: each advance rounded to a whole pixel, then each
-  // kerning pair's adjustment rounded on its own.
+  // kerning pair's adjustment rounded on its own. The measuring context keeps
+  // its font from one call to the next; widths are kept per font.
   forms_web_measure: function (cssFont, text, length) {
     const f = Module.forms;
-    if (!f.measure) f.measure = { ctx: document.createElement('canvas').getContext('2d'), widths: new Map() };
+    if (!f.measure) f.measure = { ctx: document.createElement('canvas').getContext('2d'), font: '', widths: null, fonts: new Map() };
     const m = f.measure;
-    m.ctx.font = UTF8ToString(cssFont);
+    const font = UTF8ToString(cssFont);
+    if (m.font !== font) {
+      m.ctx.font = font;
+      m.font = font;
+      if (!m.fonts.has(font)) m.fonts.set(font, new Map());
+      m.widths = m.fonts.get(font);
+    }
     const width = (s) => {
-      const key = m.ctx.font + '|' + s;
-      let w = m.widths.get(key);
+      let w = m.widths.get(s);
       if (w === undefined) {
         w = m.ctx.measureText(s).width;
-        m.widths.set(key, w);
+        m.widths.set(s, w);
       }
       return w;
     };

@@ -15,7 +15,7 @@ namespace forms::web {
 
 namespace {
 
-enum EventType { kMove = 1, kDown = 2, kUp = 3, kKeyDown = 4, kKeyUp = 5 };
+enum EventType { kMove = 1, kDown = 2, kUp = 3, kKeyDown = 4, kKeyUp = 5, kRedraw = 6, kClose = 7 };
 
 KeyEvent key_event(const InputEvent& e) {
   static constexpr Key keys[] = {Key::other, Key::enter, Key::space, Key::escape, Key::tab, Key::left,
@@ -44,6 +44,8 @@ bool next_input(InputEvent& event) {
 
 void wait_for_input() { forms_web_wait_for_input(); }
 
+bool redraws_all(const InputEvent& e) { return e.type == kRedraw; }
+
 void deliver(const InputEvent& e, WindowEvents& events) {
   const Point p{e.values[0], e.values[1]};
   const auto mods = static_cast<unsigned>(e.values[3]);
@@ -62,6 +64,9 @@ void deliver(const InputEvent& e, WindowEvents& events) {
       break;
     case kKeyUp:
       events.key_up(key_event(e));
+      break;
+    case kClose:
+      events.close_requested();
       break;
     default:
       break;

@@ -1,26 +1,45 @@
 // The page side of web_input.cpp: the page's input, queued for the event
 // loop. An event is [type, ...values]: 1 move, 2 press, 3 release (x, y,
-// buttons or button, modifiers); 4 key down, 5 key up (key, letter, modifiers).
+// buttons or button, modifiers); 4 key down, 5 key up (key, letter,
+// modifiers); 6 draw everything again (the canvas was fitted anew); 7 close
+// request (the caption's close box).
 mergeInto(LibraryManager.library, {
+  forms_web_push: function (e) {
+    const f = Module.forms;
+    f.queue.push(e);
+    if (f.wake) {
+      const wake = f.wake;
+      f.wake = null;
+      wake();
+    }
+  },
+
+  // The client pixel under a point of the page: the one whose device pixels
+  // (as the canvas draws it, each edge rounded to a whole device pixel) hold it.
+  forms_web_client_point: function (ev) {
+    const f = Module.forms;
+    const r = f.canvas.getBoundingClientRect();
+    const pixel = (offset) => {
+      const d = offset * f.dpr;
+      const edge = (x) => Math.round(x * f.scale);
+      let x = Math.floor(d / f.scale);
+      while (edge(x + 1) <= d) ++x;
+      while (edge(x) > d) --x;
+      return x;
+    };
+    return [pixel(ev.clientX - r.left), pixel(ev.clientY - r.top)];
+  },
+
+  forms_web_listen__deps: ['forms_web_push', 'forms_web_client_point'],
   forms_web_listen: function () {
     const f = Module.forms;
     const c = f.canvas;
-    const push = (e) => {
-      f.queue.push(e);
-      if (f.wake) {
-        const wake = f.wake;
-        f.wake = null;
-        wake();
-      }
-    };
+    const push = _forms_web_push;
     const on = (target, type, handler) => {
       target.addEventListener(type, handler);
       f.listeners.push([target, type, handler]);
     };
-    const at = (ev) => {
-      const r = c.getBoundingClientRect();
-      return [Math.floor(ev.clientX - r.left), Math.floor(ev.clientY - r.top)];
-    };
+    const at = _forms_web_client_point;
     const mods = (ev) => (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0);
     const button = (ev) => (ev.button === 0 ? 1 : ev.button === 2 ? 2 : 4);
     // Keys by the numbers of forms::Key.
@@ -76,7 +95,7 @@ mergeInto(LibraryManager.library, {
   forms_web_next_input: function (out) {
     const e = Module.forms.queue.shift();
     if (!e) return 0;
-    for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i];
+    for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i] | 0;
     return 1;
   },
 

@@ -62,14 +62,27 @@ mergeInto(LibraryManager.library, {
         ev.preventDefault();
         box.close();
       });
+      // The box fits the viewport: reduced, centred, when it is larger.
+      const fit = () => {
+        box.style.transform = '';
+        const r = box.getBoundingClientRect();
+        const vw = document.documentElement.clientWidth || window.innerWidth;
+        const vh = document.documentElement.clientHeight || window.innerHeight;
+        const scale = Math.min(1, (vw - 8) / r.width, (vh - 8) / r.height);
+        if (scale < 1) box.style.transform = `scale(${scale})`;
+      };
       box.addEventListener('close', () => {
+        window.removeEventListener('resize', fit);
         box.remove();
         f.queue.length = 0;
         f.modal = false;
+        document.dispatchEvent(new CustomEvent('forms-message-box-closed'));
         wakeUp();
       });
       document.body.appendChild(box);
       box.showModal();
+      fit();
+      window.addEventListener('resize', fit);
       ok.focus();
     });
   }

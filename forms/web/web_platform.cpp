@@ -7,7 +7,8 @@
 // The page side, in web_platform.js.
 extern "C" {
 int forms_web_start();
-int forms_web_open_window(const char* title, int width, int height);
+int forms_web_open_window(const char* title, int width, int height, int outer_width, int outer_height, int centred,
+                          int close_box, const std::uint32_t* icon, int icon_width, int icon_height);
 void forms_web_show_window();
 void forms_web_place_window(int x, int y);
 void forms_web_close_window(int exit_code);
@@ -27,12 +28,35 @@ Status WebPlatform::start() {
   return Status::success();
 }
 
+namespace {
+
+// The classic window metrics where the window does not give its outer size:
+// a fixed border of 3 pixels, a sizing border of 4, and a caption of 19.
+Size outer_size(const WindowStyle& style) {
+  if (style.outer.width > style.client.width && style.outer.height > style.client.height) return style.outer;
+  const int side = style.border == Border::sizeable ? 4 : 3;
+  return {style.client.width + 2 * side, style.client.height + 2 * side + 19};
+}
+
+// The caption shows the window's icon when it has border icons, as the desktop does.
+const Image* caption_icon(const WindowStyle& style) {
+  if (!style.border_icons) return nullptr;
+  const Icon* icon = style.icon != nullptr ? style.icon : style.application_icon;
+  return icon != nullptr ? nearest_image(*icon, 16) : nullptr;
+}
+
+}  // namespace
+
 Status WebPlatform::open_window(const WindowStyle& style, WindowEvents& events) {
-  if (forms_web_open_window(style.title.c_str(), style.client.width, style.client.height) == 0)
+  const Size outer = outer_size(style);
+  const Image* icon = caption_icon(style);
+  if (forms_web_open_window(style.title.c_str(), style.client.width, style.client.height, outer.width, outer.height,
+                            style.placement == Placement::centred ? 1 : 0, style.border_icons ? 1 : 0,
+                            icon != nullptr ? icon->pixels.data() : nullptr, icon != nullptr ? icon->width : 0,
+                            icon != nullptr ? icon->height : 0) == 0)
     return fail("cannot draw on a canvas");
   events_ = &events;
   client_ = style.client;
-  outer_ = style.outer.width > 0 ? style.outer : style.client;
   open_ = true;
   listen_for_input();
   audio_.listen_for_gestures();
@@ -42,13 +66,7 @@ Status WebPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
 
 void WebPlatform::show_window() { forms_web_show_window(); }
 
-void WebPlatform::move_window(Point p) {
-  // The page shows no frame: the client area goes where it would sit inside
-  // one of the outer size, with equal sides and the caption on top.
-  const int side = (outer_.width - client_.width) / 2;
-  const int caption = outer_.height - client_.height - side;
-  forms_web_place_window(p.x + side, p.y + caption);
-}
+void WebPlatform::move_window(Point p) { forms_web_place_window(p.x, p.y); }
 
 void WebPlatform::flush_paint() {
   if (!open_ || dirty_.empty()) return;
@@ -69,7 +87,12 @@ void WebPlatform::flush_paint() {
 int WebPlatform::run() {
   InputEvent e;
   while (!quit_) {
-    while (!quit_ && next_input(e)) deliver(e, *events_);
+    while (!quit_ && next_input(e)) {
+      if (redraws_all(e))
+        dirty_.add({0, 0, client_.width, client_.height});
+      else
+        deliver(e, *events_);
+    }
     if (quit_) break;
     flush_paint();
     wait_for_input();  // the page runs no script until something happens

@@ -2,18 +2,23 @@
 // to WebAssembly with emscripten: the window is a <canvas> on the page, drawn
 // through its 2D context.
 //
-// Implemented: one window as a canvas of the client size, one canvas pixel per
-// CSS pixel and a backing store scaled by the device-pixel ratio rounded to a
-// whole number (crisp, never blurred); the page title is the window's; dirty
+// Implemented: one window as page markup: a frame in the classic look with its
+// caption bar (the window's icon, its title, a close box when the window has
+// border icons, which sends the close request) and the client area as a
+// canvas. The window is shown at its own size wherever it fits the viewport,
+// else reduced by the largest factor that shows it whole (again when the
+// viewport changes); the canvas's backing store is its CSS size times the
+// device-pixel ratio, every edge on a whole device pixel, and input maps
+// back to client pixels. The page title is the window's; dirty
 // rectangles repainted when the event queue is empty; a blocking run() and
 // message_box() on top of emscripten's ASYNCIFY, which waits on a promise, so
 // an idle page runs no script at all; pointer, touch (a tap is a move, then a
 // click) and keyboard input; message boxes as the page's modal <dialog>; sound
 // and beep through Web Audio, started by the first user gesture; UTC time from
 // Date; the viewport as the screen; centring inside it.
-// Left out: window frame and caption (the page title stands for the caption),
-// resizing and minimising, application icon (a page has its favicon), close
-// requests (a page is closed with its tab); the screen's density is 96 dots
+// A closed window leaves the page saying so, with a way to open it again.
+// Left out: moving, resizing and minimising by the frame, application icon (a
+// page has its favicon); the screen's density is 96 dots
 // per inch, since a CSS pixel is 1/96 inch and the browser already scales it
 // to the device.
 #pragma once
@@ -62,7 +67,6 @@ class WebPlatform final : public Platform {
 
   WindowEvents* events_ = nullptr;
   Size client_;
-  Size outer_;
   FontMetrics fonts_;
   ImageCache images_;
   AudioOutput audio_;

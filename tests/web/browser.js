@@ -39,8 +39,10 @@ after(async () => {
 
 // Opens `name`.html in a fresh browser context; `options` go to the context
 // (viewport, deviceScaleFactor, hasTouch); `before` runs in the page before
-// its scripts. Every console error and uncaught exception is kept in `errors`.
-async function open(name, { options = {}, before = null, waitForFrame = true } = {}) {
+// its scripts; `routes` ([url pattern, handler]) stand between the page and
+// the server; `setup(page, context)` runs before the page is opened. Every
+// console error and uncaught exception is kept in `errors`.
+async function open(name, { options = {}, before = null, routes = [], setup = null, waitForFrame = true } = {}) {
   if (!browser) {
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   }
@@ -51,20 +53,43 @@ async function open(name, { options = {}, before = null, waitForFrame = true } =
   page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
   await page.addInitScript(recordAudio);
   if (before) await page.addInitScript(before);
-  await page.goto(`${SITE_URL}/${name}.html`);
+  for (const [pattern, handler] of routes) await page.route(pattern, handler);
+  if (setup) await setup(page, context);
+  await page.goto(`${SITE_URL}/${name}.html`, { waitUntil: waitForFrame ? 'load' : 'commit' });
   if (waitForFrame) {
     await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
   }
   return { page, errors, close: () => context.close() };
 }
 
-// The window's canvas: its place on the page (CSS pixels) or null when closed.
+// The window's canvas: its place on the page (CSS pixels), its backing store
+// and how it is fitted (`fit` CSS and `scale` device pixels per client
+// pixel), or null when closed.
 async function windowRect(page) {
   return page.evaluate(() => {
     const c = document.querySelector('canvas.forms-window');
     if (!c) return null;
     const r = c.getBoundingClientRect();
-    return { x: r.x, y: r.y, width: r.width, height: r.height, backing: [c.width, c.height] };
+    const f = Module.forms;
+    return { x: r.x, y: r.y, width: r.width, height: r.height, backing: [c.width, c.height], fit: f.fit,
+      scale: f.scale, dpr: f.dpr };
+  });
+}
+
+// The frame (border and caption bar) and its caption's parts, on the page.
+async function frameRects(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      if (!e) return null;
+      const r = e.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height, right: r.right, bottom: r.bottom };
+    };
+    const frame = document.querySelector('.forms-frame');
+    return {
+      frame: box(frame), caption: box(frame.querySelector('.forms-caption')),
+      title: frame.querySelector('.title').textContent, titleBox: box(frame.querySelector('.title')),
+      icon: box(frame.querySelector('.icon')), close: box(frame.querySelector('.close'))
+    };
   });
 }
 
@@ -76,34 +101,43 @@ async function settled(page) {
 }
 
 // The canvas's backing-store pixels of a rectangle in client pixels, with
-// px(x, y) giving [r, g, b] of a backing pixel (scale × scale per client pixel).
+// px(x, y) giving [r, g, b] of a backing pixel (scale × scale per client
+// pixel); at a scale that is no whole number, the whole backing store.
 async function pixels(page, x, y, width, height) {
   await settled(page);
-  const [scale, base64] = await page.evaluate(([x, y, w, h]) => {
+  const [scale, w, h, base64] = await page.evaluate(([x, y, w, h]) => {
     const f = Module.forms;
     const s = f.scale;
-    const data = f.canvas.getContext('2d').getImageData(x * s, y * s, w * s, h * s).data;
+    const whole = !Number.isInteger(s);
+    const r = whole ? [0, 0, f.canvas.width, f.canvas.height] : [x * s, y * s, w * s, h * s];
+    const data = f.canvas.getContext('2d').getImageData(...r).data;
     let text = '';
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return [s, btoa(text)];
+    return [s, r[2], r[3], btoa(text)];
   }, [x, y, width, height]);
   const data = Buffer.from(base64, 'base64');
-  const stride = width * scale;
   const px = (i, j) => {
-    const k = 4 * (j * stride + i);
+    const k = 4 * (j * w + i);
     return [data[k], data[k + 1], data[k + 2]];
   };
-  return { scale, width: stride, height: height * scale, px };
+  return { scale, width: w, height: h, px, data };
 }
 
-// Page coordinates of a client point of the window.
+// Page coordinates of a client point of the window: the middle of the
+// device pixels that client pixel covers.
 async function at(page, x, y) {
   const r = await windowRect(page);
-  return [r.x + x + 0.5, r.y + y + 0.5];
+  const middle = (v) => (Math.round(v * r.scale) + Math.round((v + 1) * r.scale)) / 2 / r.dpr;
+  return [r.x + middle(x), r.y + middle(y)];
 }
 
+// Waits for the window to close; the page then says the program has ended,
+// with a button that opens it again. Returns the exit code.
 async function waitClosed(page) {
   await page.waitForFunction(() => !document.querySelector('canvas.forms-window'), null, { timeout: 5000 });
+  await page.locator('.forms-ended').waitFor();
+  assert.match(await page.locator('.forms-ended').innerText(), /terminou/);
+  assert.equal(await page.locator('.forms-ended button').innerText(), 'Abrir de novo');
   return page.evaluate(() => document.body.dataset.exitCode);
 }
 
@@ -143,4 +177,4 @@ function readWave(file) {
   return { rate, bits, samples };
 }
 
-module.exports = { ROOT, open, settled, windowRect, pixels, at, waitClosed, readBmp, readWave };
+module.exports = { ROOT, open, settled, windowRect, frameRects, pixels, at, waitClosed, readBmp, readWave };

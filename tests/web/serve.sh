@@ -1,8 +1,9 @@
 #!/bin/bash
 # serve.sh <build dir of the web preset> <folder> COMMAND [ARGS...]: runs
-# COMMAND with the folder served on 127.0.0.1 (its address in SERVER_URL) and
-# playwright-core, installed from npm into the build folder, on NODE_PATH.
-# The server lives exactly as long as the command.
+# COMMAND with the folder served on 127.0.0.1 (its address in SERVER_URL) by
+# static_server.js, which sends the precompressed copies (.br, .gz) as a
+# static host does, and playwright-core, installed from npm into the build
+# folder, on NODE_PATH. The server lives exactly as long as the command.
 set -eu
 build=$(cd "${1:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
 folder=$(cd "${2:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
@@ -17,13 +18,13 @@ if [ ! -f "$build/node_modules/playwright-core/package.json" ]; then
 fi
 
 log=$(mktemp)
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$log" 2>&1 &
+node "$(dirname "$0")/static_server.js" "$folder" >"$log" 2>&1 &
 server=$!
 # The server ends by the signal: its status is not the command's.
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null || true; rm -f "$log"' EXIT
 port=""
 for _ in $(seq 50); do
-  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
+  port=$(sed -n 's/^port \([0-9]*\)$/\1/p' "$log" | head -n 1)
   [ -n "$port" ] && break
   sleep 0.1
 done

@@ -33,13 +33,13 @@ const SIM = { x: 156, y: 129, width: 75, height: 40 };
 const overSim = ([x, y]) => x >= SIM.x && x < SIM.x + SIM.width && y >= SIM.y && y < SIM.y + SIM.height;
 
 test('the dialog is centred in the viewport as on a screen of that size', async () => {
-  for (const [w, h] of [[800, 600], [1024, 768], [400, 300]]) {
+  for (const [w, h] of [[800, 600], [1024, 768], [515, 300]]) {
     const { page, errors, close } = await open('zembrilo', { options: { viewport: { width: w, height: h } } });
     try {
       assert.equal(await page.title(), 'Erro do sistema');
       const r = await windowRect(page);
       // The outer 515 × 208 centred, the client area inside its 4-pixel sides and 19-pixel caption.
-      const left = Math.max(0, Math.trunc((w - 515) / 2)), top = Math.max(0, Math.trunc((h - 208) / 2));
+      const left = Math.trunc((w - 515) / 2), top = Math.trunc((h - 208) / 2);
       assert.deepEqual([r.x, r.y, r.width, r.height], [left + 4, top + 23, 507, 181], `${w} × ${h}`);
       assert.deepEqual(errors, []);
     } finally {
@@ -120,7 +120,7 @@ test('keys that press "Não" or move the focus leave the dialog open and "Não" 
   }
 });
 
-test('every way of pressing "Sim" ends the program and empties the page', async () => {
+test('every way of pressing "Sim" ends the program, and the page says so', async () => {
   const ways = [['Enter'], ['s'], ['Shift+S'], ['Alt+s'], ['Space'], ['Tab', 'Tab', 'Enter'],
     ['ArrowRight', 'ArrowUp', 'Enter'], ['click']];
   for (const keys of ways) {
@@ -136,5 +136,23 @@ test('every way of pressing "Sim" ends the program and empties the page', async 
     } finally {
       await close();
     }
+  }
+});
+
+test('the ended page opens the program again, as it first opened', async () => {
+  const { page, errors, close } = await open('zembrilo');
+  try {
+    const first = await pixels(page, 0, 0, 507, 181);
+    await page.keyboard.press('Enter');
+    assert.equal(await waitClosed(page), '0');
+    await page.locator('.forms-ended button').click();
+    await page.waitForFunction(() => Module.forms && Module.forms.firstFrame !== undefined && Module.forms.canvas);
+    assert.equal(await page.locator('.forms-ended').count(), 0);
+    assert.ok((await pixels(page, 0, 0, 507, 181)).data.equals(first.data), 'the same first frame');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitClosed(page), '0', 'and it ends again');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
   }
 });

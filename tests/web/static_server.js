@@ -1,0 +1,77 @@
+// A static web server as a static host serves the site: each file as it is
+// on disk, or its precompressed copy beside it (.br, then .gz) with its
+// Content-Encoding when the browser accepts that encoding. Nothing is
+// compressed on the fly. Prints "port N" once it listens on 127.0.0.1 (on
+// PORT, or any free port).
+//   node static_server.js FOLDER [PORT]
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+
+const root = path.resolve(process.argv[2] || '.');
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
+  '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.png': 'image/png', '.json': 'application/json'
+};
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+function isFile(file) {
+  try {
+    return fs.statSync(file).isFile();
+  } catch {
+    return false;
+  }
+}
+
+// The file a request names, or null when it names none inside the root.
+function resolve(urlPath) {
+  let name;
+  try {
+    name = decodeURIComponent(urlPath.split('?')[0]);
+  } catch {
+    return null;
+  }
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.resolve(root, '.' + path.posix.normalize(name));
+  if (file !== root && !file.startsWith(root + path.sep)) return null;
+  return isFile(file) ? file : null;
+}
+
+// The precompressed copy to send and its encoding, or the file itself.
+function variant(file, acceptEncoding) {
+  const accepted = new Set(String(acceptEncoding || '').split(',').map((e) => e.split(';')[0].trim()));
+  for (const [encoding, suffix] of ENCODINGS) {
+    if (accepted.has(encoding) && isFile(file + suffix)) return { file: file + suffix, encoding };
+  }
+  return { file, encoding: null };
+}
+
+const server = http.createServer((req, res) => {
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    res.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const file = resolve(req.url);
+  if (!file) {
+    res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+    return;
+  }
+  const sent = variant(file, req.headers['accept-encoding']);
+  const headers = {
+    'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+    'Content-Length': fs.statSync(sent.file).size,
+    'Cache-Control': 'no-cache',
+    Vary: 'Accept-Encoding'
+  };
+  if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+  res.writeHead(200, headers);
+  if (req.method === 'HEAD') {
+    res.end();
+    return;
+  }
+  fs.createReadStream(sent.file).pipe(res);
+});
+
+server.listen(Number(process.argv[3] || 0), '127.0.0.1', () => console.log(`port ${server.address().port}`));
