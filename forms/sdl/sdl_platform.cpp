@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "forms/sdl/sdl_input.h"
 #include "forms/sdl/x11_hints.h"
@@ -31,9 +32,19 @@ std::string unreachable_displays(const std::string& otherwise) {
   return what.empty() ? otherwise : what;
 }
 
+// Whether SDL will try its X11 driver first: asked for first by name, or, with
+// none named, a DISPLAY to open (SDL 2 tries X11 before Wayland).
+bool x11_is_tried_first() {
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  if (named != nullptr && *named != '\0') return std::string_view(named).substr(0, 3) == "x11";
+  const char* display = SDL_getenv("DISPLAY");
+  return display != nullptr && *display != '\0';
+}
+
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
+  alert_.stop();  // before SDL_Quit: its thread may still post an event
   audio_.stop();  // before SDL_Quit, which would close the device behind its back
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -47,8 +58,9 @@ Status SdlPlatform::start() {
   // composed (no dead keys, no Compose sequences). An empty compose table
   // spares Xlib's input method from parsing the locale's, about half a
   // megabyte, which is most of the work of starting a small window. Set
-  // while this is the only thread, before SDL opens the input method.
-  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // while this is the only thread, before SDL opens the input method, and
+  // only for X11: xkbcommon (Wayland) cannot read /dev/null and says so.
+  if (x11_is_tried_first()) setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
       SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     return fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -61,6 +73,7 @@ Status SdlPlatform::start() {
     if (!init_failed) SDL_Quit();
     return fail("no display: " + unreachable_displays(why));
   }
+  alert_failed_event();  // registered here, on the program's own thread
   if (driver == "x11") {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A window surface drawn through an accelerated renderer makes SDL recreate
@@ -146,6 +159,21 @@ void SdlPlatform::flush_paint() {
   if (count > 0) SDL_UpdateWindowSurfaceRects(window_, painted, count);
 }
 
+Uint32 SdlPlatform::alert_failed_event() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+void SdlPlatform::push_alert_failed() {
+  SDL_Event e{};
+  e.type = alert_failed_event();
+  SDL_PushEvent(&e);
+}
+
+void SdlPlatform::beep() {
+  if (!alert_.play({x11_window_id(window_), x11_display_name(window_)})) audio_.beep();
+}
+
 int SdlPlatform::run() {
   // The first frame goes out before anything that waits on the X server.
   flush_paint();
@@ -159,6 +187,7 @@ int SdlPlatform::run() {
     handle(e);
   }
   // Every way out of the loop ends here, before the caller frees what plays.
+  alert_.stop();
   audio_.stop();
   return exit_code_;
 }
@@ -172,6 +201,10 @@ void SdlPlatform::quit(int exit_code) {
 void SdlPlatform::handle(const SDL_Event& e) {
   if (e.type == AudioOutput::finished_event()) {
     audio_.on_finished();
+    return;
+  }
+  if (e.type == alert_failed_event()) {
+    audio_.beep();  // the desktop's sound could not play: our own tone instead
     return;
   }
   switch (e.type) {

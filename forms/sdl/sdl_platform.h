@@ -6,20 +6,20 @@
 //   sdl_platform      the window, the event loop, clock, screen, program path
 //   sdl_canvas        drawing onto the window surface
 //   sdl_fonts         faces and text measurement
-//   sdl_audio         sound output and beep
+//   sdl_audio         sound output and our own alert tone
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
-// and a helper only this backend needs: x11_hints (window-manager hints, the
-// screen density).
+// and helpers only this backend needs: x11_hints (window-manager hints, the
+// screen density), desktop_alert (the desktop's alert sound).
 //
 // Implemented: one top-level window with fixed or sizeable border, software
 // drawing onto the window surface with dirty-rectangle updates, a blocking
 // event loop (no polling: an idle program sleeps in SDL_WaitEvent), mouse and
 // keyboard input, a modal message box drawn by the runtime's classic look,
-// sound output and beep, UTC time of day, screen size and density (Xft.dpi).
-// Left out: minimised / maximised start requests (X11 has no such request),
-// native scroll bars (the runtime draws its own), a hidden application window
-// owning the taskbar entry (the window itself carries the application's name).
+// sound output, the desktop's alert sound (libcanberra) for the beep, UTC time of day, screen size and density
+// (Xft.dpi). Left out: minimised / maximised start requests (X11 has no such request), native scroll bars (the runtime
+// draws its own), a hidden application window owning the taskbar entry (the window itself carries the application's
+// name).
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +28,7 @@
 
 #include "forms/classic/dirty_region.h"
 #include "forms/platform.h"
+#include "forms/sdl/desktop_alert.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"
@@ -55,7 +56,7 @@ class SdlPlatform final : public Platform {
   void invalidate(Rect r) override;
   void message_box(std::string_view text, std::string_view title, int style) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
-  void beep() override { audio_.beep(); }
+  void beep() override;
   TimeOfDay utc_time_of_day() override;
   Size screen_size() override;
   int screen_dpi() override;
@@ -72,6 +73,8 @@ class SdlPlatform final : public Platform {
  private:
   void handle(const SDL_Event& e);
   void invalidate_whole_window();
+  static Uint32 alert_failed_event();
+  static void push_alert_failed();
   // sdl_message_box.cpp
   void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
@@ -80,6 +83,8 @@ class SdlPlatform final : public Platform {
   FontCache fonts_;
   SurfaceCache surfaces_;
   AudioOutput audio_;
+  // The desktop's alert sound; when it cannot play, it asks for our own tone instead.
+  DesktopAlert alert_{[] { push_alert_failed(); }};
   DirtyRegion dirty_;
   bool quit_ = false;
   int exit_code_ = 0;

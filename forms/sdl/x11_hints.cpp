@@ -152,6 +152,20 @@ void report_x_errors_and_continue() {
   XSetIOErrorHandler(&end_with_the_display);
 }
 
+std::string x11_window_id(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  return x11_of(window, display, xwindow) ? std::to_string(xwindow) : std::string();
+}
+
+std::string x11_display_name(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return {};
+  const char* name = DisplayString(display);
+  return name != nullptr ? name : "";
+}
+
 int x_resource_dpi(SDL_Window* window) {
   Display* display = nullptr;
   ::Window xwindow = 0;

@@ -30,6 +30,10 @@ void set_application_name(SDL_Window* window, const std::string& name);
 // destroyed) must not turn a clean exit into a failure.
 void report_x_errors_and_continue();
 
+// The window's X id in decimal and its display's name; empty off X11.
+std::string x11_window_id(SDL_Window* window);
+std::string x11_display_name(SDL_Window* window);
+
 // Xft.dpi from the X resource database, or 0 when not set.
 int x_resource_dpi(SDL_Window* window);
 
