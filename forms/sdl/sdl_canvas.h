@@ -22,17 +22,23 @@ class SurfaceCache {
   ~SurfaceCache();
 
   SDL_Surface* image(const Image& image);
+  // The image enlarged `scale` times by whole pixels (scale > 1).
+  SDL_Surface* enlarged_image(const Image& image, int scale);
   SDL_Surface* text(FontCache& fonts, const Font& font, std::string_view text, Color color);
 
  private:
   std::unordered_map<const void*, SDL_Surface*> images_;
+  std::map<std::pair<const void*, int>, SDL_Surface*> enlarged_;
   std::map<std::tuple<std::string, int, bool, bool, std::string, Color>, SDL_Surface*> texts_;
 };
 
+// Draws the layout's pixels `scale` times larger: every rectangle and position
+// is multiplied by the scale, text is rasterised at scale times its size and
+// images are enlarged by whole pixels. At scale 1 it draws the layout as is.
 class SurfaceCanvas final : public Canvas {
  public:
-  SurfaceCanvas(SDL_Surface* target, FontCache& fonts, SurfaceCache& cache)
-      : target_(target), fonts_(fonts), cache_(cache) {}
+  SurfaceCanvas(SDL_Surface* target, FontCache& fonts, SurfaceCache& cache, int scale = 1)
+      : target_(target), fonts_(fonts), cache_(cache), scale_(scale) {}
 
   void set_clip(Rect clip) override;
   void fill(Rect r, Color c) override;
@@ -43,7 +49,11 @@ class SurfaceCanvas final : public Canvas {
   SDL_Surface* target_;
   FontCache& fonts_;
   SurfaceCache& cache_;
+  int scale_;
 };
+
+// `r` in a surface `scale` times the layout's size.
+SDL_Rect device_rect(Rect r, int scale);
 
 // An Image as a new ARGB surface (caller frees).
 SDL_Surface* surface_from_image(const Image& image);

@@ -10,16 +10,21 @@
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
 // and helpers only this backend needs: x11_hints (window-manager hints, the
-// screen density), desktop_alert (the desktop's alert sound).
+// screen density, the desktop's settings), device_scale (the device scale's
+// rules), desktop_alert (the desktop's alert sound).
 //
 // Implemented: one top-level window with fixed or sizeable border, software
 // drawing onto the window surface with dirty-rectangle updates, a blocking
 // event loop (no polling: an idle program sleeps in SDL_WaitEvent), mouse and
 // keyboard input, a modal message box drawn by the runtime's classic look,
-// sound output, the desktop's alert sound (libcanberra) for the beep, UTC time of day, screen size and density
-// (Xft.dpi). Left out: minimised / maximised start requests (X11 has no such request), native scroll bars (the runtime
-// draws its own), a hidden application window owning the taskbar entry (the window itself carries the application's
-// name).
+// sound output, the desktop's alert sound (libcanberra) for the beep, UTC
+// time of day, screen size and density (Xft.dpi), and the desktop's whole
+// device scale (X11: GDK_SCALE or the XSETTINGS Gdk/WindowScalingFactor;
+// Wayland: the output's buffer scale): the layout is drawn that many times
+// larger, and the runtime sees the layout's pixels and density only.
+// Left out: minimised / maximised start requests (X11 has no such request),
+// native scroll bars (the runtime draws its own), a hidden application window
+// owning the taskbar entry (the window itself carries the application's name).
 #pragma once
 
 #include <SDL.h>
@@ -73,6 +78,12 @@ class SdlPlatform final : public Platform {
  private:
   void handle(const SDL_Event& e);
   void invalidate_whole_window();
+  // The whole scale the desktop asks for (at least 1); the window is made that much larger.
+  int desktop_scale();
+  void apply_scale(Size client);
+  void set_icon(const Icon& icon);
+  Point layout_point(int x, int y) const;
+  Size layout_size(int w, int h) const;  // rounded up: covers every device pixel
   static Uint32 alert_failed_event();
   static void push_alert_failed();
   // sdl_message_box.cpp
@@ -89,6 +100,12 @@ class SdlPlatform final : public Platform {
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;
+  bool x11_ = false;
+  // The layout's pixels are drawn scale_ x scale_ device pixels large. SDL
+  // gives window positions and sizes in window_units_ per layout pixel: the
+  // device's on X11, the compositor's unscaled ones (1) on Wayland.
+  int scale_ = 1;
+  int window_units_ = 1;
 };
 
 }  // namespace forms::sdl
