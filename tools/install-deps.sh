@@ -24,6 +24,10 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # Desktops for the black-box tests: a real X11 window manager on its own
   # session bus, and a Wayland compositor; SDL draws on Wayland through EGL (Mesa).
   xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri
+  # The window frame SDL draws itself under a compositor that draws none
+  # (weston), which a desktop install brings as libdecor's recommendation;
+  # without it libdecor says so on standard error.
+  libdecor-0-plugin-1-cairo
   # The desktop's alert sound the beep plays: libcanberra and the freedesktop sound theme.
   libcanberra0 sound-theme-freedesktop)
 

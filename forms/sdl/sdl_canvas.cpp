@@ -2,6 +2,7 @@
 #include "forms/sdl/sdl_canvas.h"
 
 #include <cstring>
+#include <string>
 
 namespace forms::sdl {
 
@@ -105,6 +106,54 @@ void SurfaceCanvas::draw_text(const Font& font, std::string_view text, Point at,
     SDL_Rect dst{at.x * scale_, at.y * scale_, s->w, s->h};
     SDL_BlitSurface(s, nullptr, target_, &dst);
   }
+}
+
+Status WindowFrame::attach(SDL_Window* window, bool dense) {
+  window_ = window;
+  if (dense) renderer_ = SDL_CreateRenderer(window, -1, 0);
+  // Without a renderer the window's own surface still shows everything, unscaled.
+  if (renderer_ == nullptr && SDL_GetWindowSurface(window) == nullptr)
+    return fail(std::string("cannot draw into the window: ") + SDL_GetError());
+  return Status::success();
+}
+
+SDL_Surface* WindowFrame::surface(bool& fresh) {
+  fresh = false;
+  if (renderer_ == nullptr) return SDL_GetWindowSurface(window_);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+  if (pixels_ != nullptr && pixels_->w == w && pixels_->h == h) return pixels_;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  pixels_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (texture_ == nullptr || pixels_ == nullptr) return nullptr;
+  fresh = true;
+  return pixels_;
+}
+
+void WindowFrame::present(const SDL_Rect* rects, int count) {
+  if (renderer_ == nullptr) {
+    SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& r = rects[i];
+    const auto* at = static_cast<const std::uint8_t*>(pixels_->pixels) + r.y * pixels_->pitch + r.x * 4;
+    SDL_UpdateTexture(texture_, &r, at, pixels_->pitch);
+  }
+  // The renderer's buffer is undefined after a present: the whole frame goes every time.
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowFrame::release() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  pixels_ = nullptr;
+  renderer_ = nullptr;
 }
 
 }  // namespace forms::sdl

@@ -11,6 +11,7 @@
 
 #include "forms/platform.h"
 #include "forms/sdl/sdl_fonts.h"
+#include "forms/status.h"
 
 namespace forms::sdl {
 
@@ -54,6 +55,35 @@ class SurfaceCanvas final : public Canvas {
 
 // `r` in a surface `scale` times the layout's size.
 SDL_Rect device_rect(Rect r, int scale);
+
+// Where a window's pixels are drawn: the window's own surface, or, for a
+// window with more pixels than its size (high density on Wayland, where SDL
+// makes the window's surface at the unscaled size), a surface of its size in
+// pixels, shown through a renderer.
+class WindowFrame {
+ public:
+  WindowFrame() = default;
+  WindowFrame(const WindowFrame&) = delete;
+  WindowFrame& operator=(const WindowFrame&) = delete;
+  ~WindowFrame() { release(); }
+
+  // Draws into `window`'s surface, or through a renderer when `dense` (and a
+  // renderer can be made). Fails when the window cannot be drawn into at all.
+  Status attach(SDL_Window* window, bool dense);
+  // The surface to draw the next frame into, or null (SDL_GetError says
+  // why). `fresh` is set when it is new and holds nothing yet.
+  SDL_Surface* surface(bool& fresh);
+  // Shows the rectangles drawn since the last time.
+  void present(const SDL_Rect* rects, int count);
+  // Lets go of what it made for the window; before the window goes.
+  void release();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* pixels_ = nullptr;
+};
 
 // An Image as a new ARGB surface (caller frees).
 SDL_Surface* surface_from_image(const Image& image);

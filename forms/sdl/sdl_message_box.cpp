@@ -59,7 +59,8 @@ void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxL
                                            bool ok_pressed) {
   SDL_Surface* s = SDL_GetWindowSurface(window);
   if (s == nullptr) return;
-  SurfaceCanvas canvas(s, fonts_, surfaces_, scale_);
+  // A Wayland window's own surface has its unscaled size: drawn at 1 there.
+  SurfaceCanvas canvas(s, fonts_, surfaces_, surface_scale(window, s));
   paint_message_box(canvas, layout, icon, ok_pressed, fonts_);
   SDL_SetClipRect(s, nullptr);
   SDL_UpdateWindowSurface(window);

@@ -49,6 +49,7 @@ bool x11_is_tried_first() {
 SdlPlatform::~SdlPlatform() {
   alert_.stop();  // before SDL_Quit: its thread may still post an event
   audio_.stop();  // before SDL_Quit, which would close the device behind its back
+  frame_.release();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -108,9 +109,9 @@ Status SdlPlatform::open_window(const WindowStyle& style, WindowEvents& events) 
   if (const Icon* icon = style.icon != nullptr ? style.icon : style.application_icon) set_icon(*icon);
   if (!style.border_icons) hide_border_icons(window_);
   set_application_name(window_, style.application_title.empty() ? style.title : style.application_title);
-  // Everything is drawn into the window's surface: without one nothing would ever appear.
-  if (SDL_GetWindowSurface(window_) == nullptr)
-    return fail(std::string("cannot draw into the window: ") + SDL_GetError());
+  // Everything is drawn into the window's surface (a high-density Wayland
+  // window's through a renderer): without one nothing would ever appear.
+  if (Status s = frame_.attach(window_, !x11_ && scale_ > 1); !s.ok()) return s;
   dirty_.add({0, 0, style.client.width, style.client.height});
   return Status::success();
 }
@@ -166,6 +167,12 @@ Point SdlPlatform::layout_point(int x, int y) const {
   return {down(x), down(y)};
 }
 
+int SdlPlatform::surface_scale(SDL_Window* window, const SDL_Surface* surface) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return w > 0 ? std::max(1, surface->w * window_units_ / w) : 1;
+}
+
 Size SdlPlatform::layout_size(int w, int h) const {
   return {(w + window_units_ - 1) / window_units_, (h + window_units_ - 1) / window_units_};
 }
@@ -191,7 +198,8 @@ void SdlPlatform::invalidate_whole_window() {
 
 void SdlPlatform::flush_paint() {
   if (window_ == nullptr || dirty_.empty() || events_ == nullptr) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  bool fresh = false;
+  SDL_Surface* surface = frame_.surface(fresh);
   if (surface == nullptr) {
     std::fprintf(stderr, "cannot draw into the window: %s\n", SDL_GetError());
     quit(1);
@@ -199,9 +207,8 @@ void SdlPlatform::flush_paint() {
   }
   // The surface has the window's size in device pixels; on Wayland that
   // follows the output the window is on.
-  int window_w = 0, window_h = 0;
-  SDL_GetWindowSize(window_, &window_w, &window_h);
-  if (window_w > 0) scale_ = std::max(1, surface->w * window_units_ / window_w);
+  scale_ = surface_scale(window_, surface);
+  if (fresh) invalidate_whole_window();
   const Rect all{0, 0, (surface->w + scale_ - 1) / scale_, (surface->h + scale_ - 1) / scale_};
   const SDL_Rect device_all{0, 0, surface->w, surface->h};
   SDL_Rect painted[DirtyRegion::kMaxRects];
@@ -216,7 +223,7 @@ void SdlPlatform::flush_paint() {
   }
   dirty_.clear();
   SDL_SetClipRect(surface, nullptr);
-  if (count > 0) SDL_UpdateWindowSurfaceRects(window_, painted, count);
+  if (count > 0) frame_.present(painted, count);
 }
 
 Uint32 SdlPlatform::alert_failed_event() {

@@ -84,6 +84,8 @@ class SdlPlatform final : public Platform {
   void set_icon(const Icon& icon);
   Point layout_point(int x, int y) const;
   Size layout_size(int w, int h) const;  // rounded up: covers every device pixel
+  // How many of `surface`'s pixels a layout pixel of `window` takes.
+  int surface_scale(SDL_Window* window, const SDL_Surface* surface) const;
   static Uint32 alert_failed_event();
   static void push_alert_failed();
   // sdl_message_box.cpp
@@ -93,6 +95,7 @@ class SdlPlatform final : public Platform {
   WindowEvents* events_ = nullptr;
   FontCache fonts_;
   SurfaceCache surfaces_;
+  WindowFrame frame_;
   AudioOutput audio_;
   // The desktop's alert sound; when it cannot play, it asks for our own tone instead.
   DesktopAlert alert_{[] { push_alert_failed(); }};

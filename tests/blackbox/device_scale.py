@@ -1,8 +1,8 @@
-"""Both programs on an X11 desktop that asks for a device scale.
+"""Both programs on a desktop that asks for a device scale.
 
-usage: device_scale.py REFERENCE_DIR QUORVANA ZEMBRILO
+usage: device_scale.py REFERENCE_DIR QUORVANA ZEMBRILO x11|wayland
 Run under with-xvfb.sh with XVFB_SCREEN=2048x1536x24 (room for zembrilo
-centred at scale 2). REFERENCE_DIR holds today's first frames at scale 1
+centred at scale 2); `wayland` with WITH_DESKTOP=weston WESTON_SCALE=2. REFERENCE_DIR holds today's first frames at scale 1
 (first_frames/). With DEVICE_SCALE_SHOTS set, the screenshots are kept in
 that folder (the build's screenshots/ when CTest runs it).
 
@@ -17,6 +17,9 @@ that folder (the build's screenshots/ when CTest runs it).
 - Xft.dpi 144 without a scale: zembrilo as today, rescaled by its density
   rule with scroll bars, its window its design size.
 - GDK_SCALE 0, -1, 9 or not a number: today's frame, one line on stderr.
+Under weston at scale 2 both windows are drawn at twice their size, as on
+X11; a click on a photograph plays its sound, one on "Sim" ends zembrilo, and
+neither says anything on stderr.
 """
 
 import ctypes
@@ -28,6 +31,7 @@ import sys
 import tempfile
 import time
 
+import desktop
 import xtest
 from xtest import check
 
@@ -218,9 +222,67 @@ def one_line_about(err, what):
     return len(lines) == 1 and what in lines[0]
 
 
+def enlarged_row(ref, y, scale):
+    row = ref.rgb[y * 3 * ref.width:(y + 1) * 3 * ref.width]
+    return b"".join(row[i:i + 3] * scale for i in range(0, len(row), 3))
+
+
+def window_on_root(ref, anchor, scale=2):
+    """(top-left, shot) of the client area drawn on weston's output: found by
+    today's row `anchor`, which holds no text, enlarged."""
+    wanted = enlarged_row(ref, anchor, scale)
+
+    def found():
+        shot = desktop.root_shot()
+        for y in range(shot.height):
+            at = shot.rgb.find(wanted, y * 3 * shot.width, (y + 1) * 3 * shot.width)
+            if at >= 0 and at % 3 == 0:
+                return shot, (at // 3 - y * shot.width, y - scale * anchor)
+        return None
+
+    xtest.wait_until(found, timeout=10, what="the window drawn at scale 2 on the compositor's output")
+    time.sleep(0.5)
+    shot, (x0, y0) = xtest.wait_until(found, timeout=5, what="the window, settled")
+    w, h = scale * ref.width, scale * ref.height
+    rgb = b"".join(shot.rgb[3 * (y * shot.width + x0):3 * (y * shot.width + x0 + w)] for y in range(y0, y0 + h))
+    return (x0, y0), xtest.Screenshot(w, h, rgb)
+
+
+def under_wayland(quorvana, zembrilo, q_ref, z_ref):
+    check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
+    without_x = ["env", "-u", "DISPLAY"]
+    with tempfile.TemporaryDirectory() as tmp:
+        audio = os.path.join(tmp, "audio.raw")
+        program = xtest.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
+                                                         "SDL_DISKAUDIODELAY": "1"})
+        with program:
+            at, shot = window_on_root(q_ref, 150)  # through the photographs
+            keep(shot, "quorvana-wayland-scale2")
+            check_enlarged_frame(shot, q_ref, QUORVANA)
+            desktop.root_click(at[0] + 2 * PICTURE1[0], at[1] + 2 * PICTURE1[1])
+            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
+                             what="the cow's sound after a click under Wayland at scale 2")
+            program.stop()
+            # SDL's disk driver announces itself; nothing else may be said.
+            said = [line for line in program.proc.stderr.read().decode().splitlines()
+                    if not line.startswith("CRITICAL: ")]
+            check(not said, f"quorvana said under Wayland: {said}")
+    program = xtest.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+    with program:
+        at, shot = window_on_root(z_ref, 40)  # through the warning sign, between Label1 and Label2
+        keep(shot, "zembrilo-wayland-scale2")
+        check_enlarged_frame(shot, z_ref, ZEMBRILO)
+        desktop.root_click(at[0] + 2 * (156 + 37), at[1] + 2 * (129 + 20))  # Sim
+        code = program.wait(timeout=5)
+        check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
+        check(program.stderr() == "", f"zembrilo said under Wayland: {program.stderr()!r}")
+
+
 def main():
-    reference_dir, quorvana, zembrilo = sys.argv[1:4]
+    reference_dir, quorvana, zembrilo, where = sys.argv[1:5]
     q_ref, z_ref = reference(reference_dir, QUORVANA), reference(reference_dir, ZEMBRILO)
+    if where == "wayland":
+        return under_wayland(quorvana, zembrilo, q_ref, z_ref)
 
     set_resources("Xft.dpi:\t192\n")
     widths = scaled_quorvana(quorvana, q_ref, {"GDK_SCALE": "2"}, "quorvana-x11-scale2")
