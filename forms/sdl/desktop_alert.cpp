@@ -4,6 +4,10 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include <map>
+#include <mutex>
+#include <string>
+
 namespace forms::sdl {
 
 namespace {
@@ -31,12 +35,23 @@ class Canberra {
       context_ = nullptr;
     }
   }
-  ~Canberra() {
-    if (context_ != nullptr) destroy_(context_);  // stops what still sounds
-    if (handle_ != nullptr) dlclose(handle_);
+  // Never destroyed (see loaded()): destroying the context unloads its sound
+  // driver, whose playback thread may not have left the driver's code yet.
+  ~Canberra() = delete;
+
+  // The library's one context for the process, made on first use and kept
+  // to the end; null where the library cannot be loaded or opened.
+  static Canberra* loaded(const char* library) {
+    static std::mutex mutex;
+    static auto* const loaded = new std::map<std::string, Canberra*>;  // outlives the exit's destructors
+    std::lock_guard lock(mutex);
+    auto [it, made] = loaded->try_emplace(library, nullptr);
+    if (made) it->second = new Canberra(library);
+    return it->second->ready() ? it->second : nullptr;
   }
 
   bool ready() const { return context_ != nullptr; }
+  void silence() { cancel_(context_, kAlertId); }
 
   // Plays the window-system bell for `window`; false when it cannot.
   bool play_bell(const AlertWindow& window) {
@@ -118,19 +133,19 @@ void DesktopAlert::fail_once() {
 }
 
 void DesktopAlert::serve() {
-  Canberra canberra(library_);
+  Canberra* canberra = Canberra::loaded(library_);
   quiet_alsa_errors();
-  if (!canberra.ready()) return fail_once();
+  if (canberra == nullptr) return fail_once();
   for (;;) {
     AlertWindow window;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return pending_ || stopping_; });
-      if (stopping_) return;
+      if (stopping_) return canberra->silence();
       pending_ = false;
       window = window_;
     }
-    if (!canberra.play_bell(window)) return fail_once();
+    if (!canberra->play_bell(window)) return fail_once();
   }
 }
 
