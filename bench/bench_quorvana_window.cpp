@@ -60,25 +60,29 @@ void BM_BuildForm1_FontsCold(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildForm1_FontsCold)->Unit(benchmark::kMicrosecond);
 
+// The window drawn into a surface at a device scale (1: the layout's pixels).
 struct Offscreen {
+  int scale = 1;
   forms::sdl::FontCache fonts;
   std::unique_ptr<forms::Window> window = Builder(fonts).build();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kClient.width, kClient.height, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kClient.width* scale, kClient.height* scale, 32, SDL_PIXELFORMAT_RGB888);
 
-  Offscreen() {
+  explicit Offscreen(int s = 1) : scale(s) {
     if (surface == nullptr) std::abort();
   }
   ~Offscreen() { SDL_FreeSurface(surface); }
 
   void draw(forms::sdl::SurfaceCache& cache) {
-    forms::sdl::SurfaceCanvas canvas(surface, fonts, cache);
+    forms::sdl::SurfaceCanvas canvas(surface, fonts, cache, scale);
     forms::paint_window(canvas, *window, fonts, kClient);
   }
 };
 
-// A repaint of the whole window: pictures and texts already cached as surfaces.
+// A repaint of the whole window: pictures and texts already cached as
+// surfaces; at device scale 1 and 2 (the argument).
 void BM_DrawFullFrame(benchmark::State& state) {
-  Offscreen o;
+  Offscreen o(static_cast<int>(state.range(0)));
   forms::sdl::SurfaceCache cache;
   o.draw(cache);
   for (auto _ : state) {
@@ -86,7 +90,7 @@ void BM_DrawFullFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_DrawFullFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFullFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The first frame: photographs converted and every text rendered on the way.
 void BM_DrawFirstFrame(benchmark::State& state) {

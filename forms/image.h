@@ -36,6 +36,17 @@ inline const Image* nearest_image(const Icon& icon, int size) {
   return best;
 }
 
+// The image enlarged by whole pixels: each source pixel becomes a block of
+// factor x factor pixels, never smoothed (a factor below 2 copies it).
+inline Image enlarged(const Image& image, int factor) {
+  if (factor < 2 || image.empty()) return image;
+  Image out{image.width * factor, image.height * factor, {}};
+  out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.at(x / factor, y / factor));
+  return out;
+}
+
 constexpr std::uint32_t argb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
   return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | std::uint32_t{b};
 }

@@ -10,6 +10,7 @@ set -eu
 what=${1:-run}
 
 build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+  libcanberra-dev
   fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
 # CPack's Debian packages (dpkg-shlibdeps, dpkg-buildflags, file), both Windows
 # cross builds, and the licence notices written from the toolchain's copyright files.
@@ -26,7 +27,13 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1
   # Desktops for the black-box tests: a real X11 window manager on its own
   # session bus, and a Wayland compositor; SDL draws on Wayland through EGL (Mesa).
-  xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri)
+  xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri
+  # The window frame SDL draws itself under a compositor that draws none
+  # (weston), which a desktop install brings as libdecor's recommendation;
+  # without it libdecor says so on standard error.
+  libdecor-0-plugin-1-cairo
+  # The desktop's alert sound the beep plays: libcanberra and the freedesktop sound theme.
+  libcanberra0 sound-theme-freedesktop)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),

@@ -2,6 +2,7 @@
 #include "forms/sdl/sdl_canvas.h"
 
 #include <cstring>
+#include <string>
 
 namespace forms::sdl {
 
@@ -19,8 +20,11 @@ SDL_Surface* surface_from_image(const Image& image) {
   return s;
 }
 
+SDL_Rect device_rect(Rect r, int scale) { return {r.x * scale, r.y * scale, r.width * scale, r.height * scale}; }
+
 SurfaceCache::~SurfaceCache() {
   for (auto& [k, s] : images_) SDL_FreeSurface(s);
+  for (auto& [k, s] : enlarged_) SDL_FreeSurface(s);
   for (auto& [k, s] : texts_) SDL_FreeSurface(s);
 }
 
@@ -28,6 +32,12 @@ SDL_Surface* SurfaceCache::image(const Image& image) {
   const void* key = image.pixels.data();
   if (auto it = images_.find(key); it != images_.end()) return it->second;
   return images_[key] = surface_from_image(image);
+}
+
+SDL_Surface* SurfaceCache::enlarged_image(const Image& image, int scale) {
+  const std::pair<const void*, int> key{image.pixels.data(), scale};
+  if (auto it = enlarged_.find(key); it != enlarged_.end()) return it->second;
+  return enlarged_[key] = surface_from_image(enlarged(image, scale));
 }
 
 SDL_Surface* SurfaceCache::text(FontCache& fonts, const Font& font, std::string_view text, Color color) {
@@ -43,13 +53,13 @@ SDL_Surface* SurfaceCache::text(FontCache& fonts, const Font& font, std::string_
 }
 
 void SurfaceCanvas::set_clip(Rect clip) {
-  const SDL_Rect r{clip.x, clip.y, clip.width, clip.height};
+  const SDL_Rect r = device_rect(clip, scale_);
   SDL_SetClipRect(target_, &r);
 }
 
 void SurfaceCanvas::fill(Rect r, Color c) {
   c = classic_color(c);
-  const SDL_Rect rect{r.x, r.y, r.width, r.height};
+  const SDL_Rect rect = device_rect(r, scale_);
   SDL_FillRect(
       target_, &rect,
       SDL_MapRGB(target_->format, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c)));
@@ -67,6 +77,11 @@ bool opaque(const Image& image) {
 
 void SurfaceCanvas::draw_image(const Image& image, Point at) {
   if (image.empty()) return;
+  if (scale_ > 1) {
+    SDL_Rect dst = device_rect({at.x, at.y, image.width, image.height}, scale_);
+    if (SDL_Surface* s = cache_.enlarged_image(image, scale_)) SDL_BlitSurface(s, nullptr, target_, &dst);
+    return;
+  }
   SDL_Rect dst{at.x, at.y, image.width, image.height};
   if (opaque(image)) {
     // An opaque image is already in a surface format: blit its own pixels,
@@ -85,10 +100,60 @@ void SurfaceCanvas::draw_image(const Image& image, Point at) {
 
 void SurfaceCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {
   if (text.empty()) return;
-  if (SDL_Surface* s = cache_.text(fonts_, font, text, color)) {
-    SDL_Rect dst{at.x, at.y, s->w, s->h};
+  Font device_font = font;
+  device_font.height *= scale_;  // rasterised at the device's size, not enlarged
+  if (SDL_Surface* s = cache_.text(fonts_, device_font, text, color)) {
+    SDL_Rect dst{at.x * scale_, at.y * scale_, s->w, s->h};
     SDL_BlitSurface(s, nullptr, target_, &dst);
   }
+}
+
+Status WindowFrame::attach(SDL_Window* window, bool dense) {
+  window_ = window;
+  if (dense) renderer_ = SDL_CreateRenderer(window, -1, 0);
+  // Without a renderer the window's own surface still shows everything, unscaled.
+  if (renderer_ == nullptr && SDL_GetWindowSurface(window) == nullptr)
+    return fail(std::string("cannot draw into the window: ") + SDL_GetError());
+  return Status::success();
+}
+
+SDL_Surface* WindowFrame::surface(bool& fresh) {
+  fresh = false;
+  if (renderer_ == nullptr) return SDL_GetWindowSurface(window_);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return nullptr;
+  if (pixels_ != nullptr && pixels_->w == w && pixels_->h == h) return pixels_;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  pixels_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (texture_ == nullptr || pixels_ == nullptr) return nullptr;
+  fresh = true;
+  return pixels_;
+}
+
+void WindowFrame::present(const SDL_Rect* rects, int count) {
+  if (renderer_ == nullptr) {
+    SDL_UpdateWindowSurfaceRects(window_, rects, count);
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const SDL_Rect& r = rects[i];
+    const auto* at = static_cast<const std::uint8_t*>(pixels_->pixels) + r.y * pixels_->pitch + r.x * 4;
+    SDL_UpdateTexture(texture_, &r, at, pixels_->pitch);
+  }
+  // The renderer's buffer is undefined after a present: the whole frame goes every time.
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowFrame::release() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  texture_ = nullptr;
+  pixels_ = nullptr;
+  renderer_ = nullptr;
 }
 
 }  // namespace forms::sdl

@@ -35,8 +35,8 @@ bool is_for_box(const SDL_Event& e, Uint32 box_id) {
   }
 }
 
-// Window, key and mouse events for the box itself.
-void handle_box_event(BoxState& box, const SDL_Event& e) {
+// Window, key and mouse events for the box itself; `at`: the pointer in the layout's pixels.
+void handle_box_event(BoxState& box, const SDL_Event& e, Point at) {
   if (e.type == SDL_WINDOWEVENT) {
     if (e.window.event == SDL_WINDOWEVENT_CLOSE) box.open = false;
     if (e.window.event == SDL_WINDOWEVENT_EXPOSED) box.repaint = true;
@@ -44,10 +44,10 @@ void handle_box_event(BoxState& box, const SDL_Event& e) {
     const Key k = key_of(e.key).key;
     if (k == Key::enter || k == Key::space || k == Key::escape) box.open = false;
   } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-    box.pressed = box.layout.ok_button.contains({e.button.x, e.button.y});
+    box.pressed = box.layout.ok_button.contains(at);
     box.repaint = true;
   } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-    if (box.pressed && box.layout.ok_button.contains({e.button.x, e.button.y})) box.open = false;
+    if (box.pressed && box.layout.ok_button.contains(at)) box.open = false;
     box.pressed = false;
     box.repaint = true;
   }
@@ -59,7 +59,8 @@ void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxL
                                            bool ok_pressed) {
   SDL_Surface* s = SDL_GetWindowSurface(window);
   if (s == nullptr) return;
-  SurfaceCanvas canvas(s, fonts_, surfaces_);
+  // A Wayland window's own surface has its unscaled size: drawn at 1 there.
+  SurfaceCanvas canvas(s, fonts_, surfaces_, surface_scale(window, s));
   paint_message_box(canvas, layout, icon, ok_pressed, fonts_);
   SDL_SetClipRect(s, nullptr);
   SDL_UpdateWindowSurface(window);
@@ -67,8 +68,10 @@ void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxL
 
 void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
   BoxState box{layout_message_box(text, style, fonts_), stock_icon(style)};
-  SDL_Window* window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        box.layout.client.width, box.layout.client.height, SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       box.layout.client.width * window_units_, box.layout.client.height * window_units_,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
                  text.data());
@@ -91,7 +94,8 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
       box.open = false;
       SDL_PushEvent(&e);  // the main loop still has to see it
     } else if (is_for_box(e, box.id)) {
-      handle_box_event(box, e);
+      const bool mouse = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+      handle_box_event(box, e, mouse ? layout_point(e.button.x, e.button.y) : Point{});
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
       invalidate_whole_window();
     }

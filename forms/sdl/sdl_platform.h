@@ -6,17 +6,22 @@
 //   sdl_platform      the window, the event loop, clock, screen, program path
 //   sdl_canvas        drawing onto the window surface
 //   sdl_fonts         faces and text measurement
-//   sdl_audio         sound output and beep
+//   sdl_audio         sound output and our own alert tone
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
-// and a helper only this backend needs: x11_hints (window-manager hints, the
-// screen density).
+// and helpers only this backend needs: x11_hints (window-manager hints, the
+// screen density, the desktop's settings), device_scale (the device scale's
+// rules), desktop_alert (the desktop's alert sound).
 //
 // Implemented: one top-level window with fixed or sizeable border, software
 // drawing onto the window surface with dirty-rectangle updates, a blocking
 // event loop (no polling: an idle program sleeps in SDL_WaitEvent), mouse and
 // keyboard input, a modal message box drawn by the runtime's classic look,
-// sound output and beep, UTC time of day, screen size and density (Xft.dpi).
+// sound output, the desktop's alert sound (libcanberra) for the beep, UTC
+// time of day, screen size and density (Xft.dpi), and the desktop's whole
+// device scale (X11: GDK_SCALE or the XSETTINGS Gdk/WindowScalingFactor;
+// Wayland: the output's buffer scale): the layout is drawn that many times
+// larger, and the runtime sees the layout's pixels and density only.
 // Left out: minimised / maximised start requests (X11 has no such request),
 // native scroll bars (the runtime draws its own), a hidden application window
 // owning the taskbar entry (the window itself carries the application's name).
@@ -28,6 +33,7 @@
 
 #include "forms/classic/dirty_region.h"
 #include "forms/platform.h"
+#include "forms/sdl/desktop_alert.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"
@@ -55,7 +61,7 @@ class SdlPlatform final : public Platform {
   void invalidate(Rect r) override;
   void message_box(std::string_view text, std::string_view title, int style) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
-  void beep() override { audio_.beep(); }
+  void beep() override;
   TimeOfDay utc_time_of_day() override;
   Size screen_size() override;
   int screen_dpi() override;
@@ -72,6 +78,16 @@ class SdlPlatform final : public Platform {
  private:
   void handle(const SDL_Event& e);
   void invalidate_whole_window();
+  // The whole scale the desktop asks for (at least 1); the window is made that much larger.
+  int desktop_scale();
+  void apply_scale(Size client);
+  void set_icon(const Icon& icon);
+  Point layout_point(int x, int y) const;
+  Size layout_size(int w, int h) const;  // rounded up: covers every device pixel
+  // How many of `surface`'s pixels a layout pixel of `window` takes.
+  int surface_scale(SDL_Window* window, const SDL_Surface* surface) const;
+  static Uint32 alert_failed_event();
+  static void push_alert_failed();
   // sdl_message_box.cpp
   void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
@@ -79,11 +95,20 @@ class SdlPlatform final : public Platform {
   WindowEvents* events_ = nullptr;
   FontCache fonts_;
   SurfaceCache surfaces_;
+  WindowFrame frame_;
   AudioOutput audio_;
+  // The desktop's alert sound; when it cannot play, it asks for our own tone instead.
+  DesktopAlert alert_{[] { push_alert_failed(); }};
   DirtyRegion dirty_;
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;
+  bool x11_ = false;
+  // The layout's pixels are drawn scale_ x scale_ device pixels large. SDL
+  // gives window positions and sizes in window_units_ per layout pixel: the
+  // device's on X11, the compositor's unscaled ones (1) on Wayland.
+  int scale_ = 1;
+  int window_units_ = 1;
 };
 
 }  // namespace forms::sdl

@@ -152,6 +152,41 @@ void report_x_errors_and_continue() {
   XSetIOErrorHandler(&end_with_the_display);
 }
 
+std::string x11_window_id(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  return x11_of(window, display, xwindow) ? std::to_string(xwindow) : std::string();
+}
+
+std::string x11_display_name(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return {};
+  const char* name = DisplayString(display);
+  return name != nullptr ? name : "";
+}
+
+std::vector<std::uint8_t> x_settings(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!x11_of(window, display, xwindow)) return {};
+  const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
+  const ::Window owner = XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+  if (owner == None) return {};
+  const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::vector<std::uint8_t> bytes;
+  if (XGetWindowProperty(display, owner, settings, 0, 0x10000, False, settings, &type, &format, &count, &left, &data) ==
+          Success &&
+      data != nullptr && format == 8)
+    bytes.assign(data, data + count);
+  if (data != nullptr) XFree(data);
+  return bytes;
+}
+
 int x_resource_dpi(SDL_Window* window) {
   Display* display = nullptr;
   ::Window xwindow = 0;

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ void set_application_name(SDL_Window* window, const std::string& name);
 // the window's own destruction (SDL's wake-up message to a window it has just
 // destroyed) must not turn a clean exit into a failure.
 void report_x_errors_and_continue();
+
+// The window's X id in decimal and its display's name; empty off X11.
+std::string x11_window_id(SDL_Window* window);
+std::string x11_display_name(SDL_Window* window);
+
+// The bytes of the XSETTINGS the desktop's settings manager publishes for
+// the window's screen (_XSETTINGS_SETTINGS); empty when none runs.
+std::vector<std::uint8_t> x_settings(SDL_Window* window);
 
 // Xft.dpi from the X resource database, or 0 when not set.
 int x_resource_dpi(SDL_Window* window);

@@ -68,8 +68,14 @@ HBITMAP MaskedImageCache::masked(const Image& image) {
   return entry.bitmap;
 }
 
-GdiCanvas::GdiCanvas(HDC target, FontCache& fonts, MaskedImageCache& images)
-    : target_(target), fonts_(fonts), images_(images) {
+const Image& MaskedImageCache::enlarged_image(const Image& image, int scale) {
+  const std::pair<const void*, int> key{image.pixels.data(), scale};
+  if (auto it = enlarged_.find(key); it != enlarged_.end()) return it->second;
+  return enlarged_[key] = enlarged(image, scale);
+}
+
+GdiCanvas::GdiCanvas(HDC target, FontCache& fonts, MaskedImageCache& images, int scale)
+    : target_(target), fonts_(fonts), images_(images), scale_(scale) {
   SetBkMode(target_, TRANSPARENT);
   SetTextAlign(target_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
@@ -81,18 +87,20 @@ GdiCanvas::~GdiCanvas() {
 
 void GdiCanvas::set_clip(Rect clip) {
   SelectClipRgn(target_, nullptr);
-  IntersectClipRect(target_, clip.x, clip.y, clip.right(), clip.bottom());
+  IntersectClipRect(target_, clip.x * scale_, clip.y * scale_, clip.right() * scale_, clip.bottom() * scale_);
 }
 
 void GdiCanvas::fill(Rect r, Color c) {
   if (r.empty()) return;
-  const RECT rect{r.x, r.y, r.right(), r.bottom()};
+  const RECT rect{r.x * scale_, r.y * scale_, r.right() * scale_, r.bottom() * scale_};
   SetDCBrushColor(target_, colorref_of(c));
   FillRect(target_, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-void GdiCanvas::draw_image(const Image& image, Point at) {
-  if (!image_is_whole(image)) return;
+void GdiCanvas::draw_image(const Image& given, Point at) {
+  if (!image_is_whole(given)) return;
+  const Image& image = scale_ > 1 ? images_.enlarged_image(given, scale_) : given;
+  at = {at.x * scale_, at.y * scale_};
   if (HBITMAP masked = images_.masked(image)) {
     if (image_dc_ == nullptr) image_dc_ = CreateCompatibleDC(target_);
     if (image_dc_ == nullptr) return;
@@ -109,12 +117,14 @@ void GdiCanvas::draw_image(const Image& image, Point at) {
 
 void GdiCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {
   if (text.empty()) return;
-  HFONT f = fonts_.get(font);
+  Font device_font = font;
+  device_font.height *= scale_;  // drawn by the system at the device's size, not enlarged
+  HFONT f = fonts_.get(device_font);
   if (f == nullptr) return;
   const std::wstring wide = widen(text);
   HGDIOBJ old = SelectObject(target_, f);
   SetTextColor(target_, colorref_of(color));
-  TextOutW(target_, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+  TextOutW(target_, at.x * scale_, at.y * scale_, wide.c_str(), static_cast<int>(wide.size()));
   SelectObject(target_, old);
 }
 

@@ -27,17 +27,23 @@ class MaskedImageCache {
 
   // Null when the image is wholly opaque (or the bitmap cannot be made).
   HBITMAP masked(const Image& image);
+  // The image enlarged `scale` times by whole pixels, made once (scale > 1).
+  const Image& enlarged_image(const Image& image, int scale);
 
  private:
   struct Entry {
     HBITMAP bitmap = nullptr;
   };
   std::map<std::tuple<const void*, int, int>, Entry> entries_;
+  std::map<std::pair<const void*, int>, Image> enlarged_;
 };
 
+// Draws the layout's pixels `scale` times larger: rectangles and positions
+// multiplied, text in a font of scale times the size, images enlarged by
+// whole pixels. At scale 1 it draws the layout as is.
 class GdiCanvas final : public Canvas {
  public:
-  GdiCanvas(HDC target, FontCache& fonts, MaskedImageCache& images);
+  GdiCanvas(HDC target, FontCache& fonts, MaskedImageCache& images, int scale = 1);
   ~GdiCanvas() override;
 
   void set_clip(Rect clip) override;
@@ -49,6 +55,7 @@ class GdiCanvas final : public Canvas {
   HDC target_;
   FontCache& fonts_;
   MaskedImageCache& images_;
+  int scale_;
   HDC image_dc_ = nullptr;  // source DC for masked images, made on first use
 };
 

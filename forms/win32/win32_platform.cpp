@@ -2,6 +2,7 @@
 #include "forms/win32/win32_platform.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "forms/win32/win32_app_window.h"
@@ -51,6 +52,24 @@ ATOM register_class(HINSTANCE instance, const wchar_t* name, WNDPROC proc) {
   return RegisterClassExW(&wc);
 }
 
+// The density of the monitor the window is on (GetDpiForWindow, Windows 10
+// 1607 and later), or else the system's.
+int dpi_of(HWND hwnd) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto get_dpi_for_window = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (hwnd != nullptr && get_dpi_for_window != nullptr) {
+    if (const UINT dpi = get_dpi_for_window(hwnd); dpi > 0) return static_cast<int>(dpi);
+  }
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return 96;
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+Size scaled(Size s, int scale) { return {s.width * scale, s.height * scale}; }
+
 template <typename Self>
 Self* self_of(HWND hwnd, UINT msg, LPARAM l) {
   if (msg == WM_NCCREATE) {
@@ -62,6 +81,14 @@ Self* self_of(HWND hwnd, UINT msg, LPARAM l) {
 }
 
 }  // namespace
+
+int scale_for_dpi(int dpi) {
+  constexpr int kLargestScale = 8;
+  if (dpi > 0 && dpi / 96 <= kLargestScale) return std::max(1, dpi / 96);
+  std::fprintf(stderr, "scale: %d dots per inch is not a density from 1 to %d; drawing at 1\n", dpi,
+               96 * (kLargestScale + 1) - 1);
+  return 1;
+}
 
 Win32Platform::~Win32Platform() {
   audio_.stop();
@@ -97,23 +124,37 @@ Status Win32Platform::open_window(const WindowStyle& style, WindowEvents& events
     trim_application_menu(app_window_);
   }
   window_style_ = window_style_of(style);
+  scale_ = scale_for_dpi(dpi_of(nullptr));  // the system's until the window is on its monitor
   const bool outer_given = style.border == Border::sizeable && style.outer.width > 0 && style.outer.height > 0;
-  const Size outer = outer_given ? style.outer : outer_for_client(style.client, window_style_);
+  auto outer_at = [&](int scale) {
+    return outer_given ? scaled(style.outer, scale) : outer_for_client(scaled(style.client, scale), window_style_);
+  };
+  const Size outer = outer_at(scale_);
   window_ = CreateWindowExW(0, kFormClass, widen(style.title).c_str(), window_style_, CW_USEDEFAULT, CW_USEDEFAULT,
                             outer.width, outer.height, app_window_, nullptr, instance_, this);
   if (window_ == nullptr) return last_error("cannot open a window");
+  if (const int scale = scale_for_dpi(dpi_of(window_)); scale != scale_) {
+    scale_ = scale;
+    const Size resized = outer_at(scale_);
+    SetWindowPos(window_, nullptr, 0, 0, resized.width, resized.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   set_icons(style);
   audio_.notify(window_);
   return Status::success();
 }
 
 void Win32Platform::set_icons(const WindowStyle& style) {
-  // The big and the small icon, each from the image nearest the size the system shows it at.
+  // The big and the small icon, each from the image nearest the size the
+  // system shows it at, enlarged by the scale where that is no larger than it.
+  auto icon_for = [this](const Image& image, int size) {
+    return icon_from_image(image.width * scale_ <= size ? enlarged(image, scale_) : image);
+  };
   if (style.icon != nullptr) {
-    const Image* big = nearest_image(*style.icon, GetSystemMetrics(SM_CXICON));
-    const Image* small = nearest_image(*style.icon, GetSystemMetrics(SM_CXSMICON));
-    if (big != nullptr) window_icon_ = icon_from_image(*big);
-    if (small != nullptr) window_small_icon_ = small == big ? nullptr : icon_from_image(*small);
+    const int big_size = GetSystemMetrics(SM_CXICON), small_size = GetSystemMetrics(SM_CXSMICON);
+    const Image* big = nearest_image(*style.icon, big_size / scale_);
+    const Image* small = nearest_image(*style.icon, small_size / scale_);
+    if (big != nullptr) window_icon_ = icon_for(*big, big_size);
+    if (small != nullptr) window_small_icon_ = small == big ? nullptr : icon_for(*small, small_size);
     HICON small_icon = window_small_icon_ != nullptr ? window_small_icon_ : window_icon_;
     if (window_icon_ != nullptr) SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window_icon_));
     if (small_icon != nullptr) SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
@@ -121,8 +162,9 @@ void Win32Platform::set_icons(const WindowStyle& style) {
   if (app_window_ == nullptr) return;
   HICON app_icon = nullptr;
   if (style.application_icon != nullptr) {
-    if (const Image* image = nearest_image(*style.application_icon, GetSystemMetrics(SM_CXICON)))
-      app_icon = app_icon_ = icon_from_image(*image);
+    const int size = GetSystemMetrics(SM_CXICON);
+    if (const Image* image = nearest_image(*style.application_icon, size / scale_))
+      app_icon = app_icon_ = icon_for(*image, size);
   }
   if (app_icon == nullptr) app_icon = LoadIconW(instance_, L"MAINICON");  // shared: not destroyed
   if (app_icon == nullptr) return;
@@ -149,7 +191,7 @@ void Win32Platform::show_window() {
 }
 
 void Win32Platform::move_window(Point p) {
-  SetWindowPos(window_, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_, nullptr, p.x * scale_, p.y * scale_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int Win32Platform::run() {
@@ -172,7 +214,7 @@ void Win32Platform::quit(int exit_code) {
 
 void Win32Platform::invalidate(Rect r) {
   if (window_ == nullptr || r.empty()) return;
-  const RECT rect{r.x, r.y, r.right(), r.bottom()};
+  const RECT rect{r.x * scale_, r.y * scale_, r.right() * scale_, r.bottom() * scale_};
   InvalidateRect(window_, &rect, FALSE);
 }
 
@@ -182,14 +224,33 @@ TimeOfDay Win32Platform::utc_time_of_day() {
   return {st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
 }
 
-Size Win32Platform::screen_size() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+Size Win32Platform::screen_size() {
+  return {GetSystemMetrics(SM_CXSCREEN) / scale_, GetSystemMetrics(SM_CYSCREEN) / scale_};
+}
 
 int Win32Platform::screen_dpi() {
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return 96;
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
+  // The layout's density: the monitor's, less the part the scale draws.
+  const int dpi = dpi_of(window_);
+  return dpi > 0 ? (dpi + scale_ / 2) / scale_ : 96;
+}
+
+Point Win32Platform::layout_point(LPARAM l) const {
+  const Point p = point_of(l);  // negative left of or above the window while captured
+  auto down = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+  return {down(p.x), down(p.y)};
+}
+
+void Win32Platform::change_dpi(HWND hwnd, int dpi, const RECT& suggested) {
+  const int scale = scale_for_dpi(dpi);
+  if (scale == scale_) return;
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const Size layout{(client.right + scale_ - 1) / scale_, (client.bottom + scale_ - 1) / scale_};
+  scale_ = scale;
+  // Where the system suggests, at the layout's size drawn at the new scale.
+  const Size outer = outer_for_client(scaled(layout, scale_), window_style_);
+  SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 std::string Win32Platform::program_path() {
@@ -225,16 +286,20 @@ void Win32Platform::paint(HWND hwnd) {
   HDC dc = BeginPaint(hwnd, &ps);
   RECT client{};
   GetClientRect(hwnd, &client);
-  const Rect dirty = intersect(
+  const Rect device = intersect(
       {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top},
       {0, 0, client.right, client.bottom});
-  if (!dirty.empty() && events_ != nullptr && ensure_back_buffer(dc, client.right, client.bottom)) {
+  // The layout's pixels that cover the device's dirty ones.
+  const int s = scale_;
+  const Rect dirty{device.x / s, device.y / s, (device.right() + s - 1) / s - device.x / s,
+                   (device.bottom() + s - 1) / s - device.y / s};
+  if (!device.empty() && events_ != nullptr && ensure_back_buffer(dc, client.right, client.bottom)) {
     {
-      GdiCanvas canvas(back_dc_, fonts_, images_);
+      GdiCanvas canvas(back_dc_, fonts_, images_, s);
       canvas.set_clip(dirty);
       events_->paint(canvas, dirty);
     }
-    BitBlt(dc, dirty.x, dirty.y, dirty.width, dirty.height, back_dc_, dirty.x, dirty.y, SRCCOPY);
+    BitBlt(dc, device.x, device.y, device.width, device.height, back_dc_, device.x, device.y, SRCCOPY);
   }
   EndPaint(hwnd, &ps);
 }
@@ -259,14 +324,14 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
       return 1;  // paint() covers every pixel
     case WM_MOUSEMOVE:
-      events_->mouse_move(point_of(l), buttons_of(w), modifiers_now());
+      events_->mouse_move(layout_point(l), buttons_of(w), modifiers_now());
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
       SetCapture(hwnd);
       const MouseButton b = msg == WM_LBUTTONDOWN ? left_button : msg == WM_RBUTTONDOWN ? right_button : middle_button;
-      events_->mouse_down(point_of(l), b, modifiers_now());
+      events_->mouse_down(layout_point(l), b, modifiers_now());
       return 0;
     }
     case WM_LBUTTONDBLCLK:
@@ -276,7 +341,7 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       const MouseButton b = msg == WM_LBUTTONDBLCLK   ? left_button
                             : msg == WM_RBUTTONDBLCLK ? right_button
                                                       : middle_button;
-      events_->mouse_double_click(point_of(l), b, modifiers_now());
+      events_->mouse_double_click(layout_point(l), b, modifiers_now());
       return 0;
     }
     case WM_LBUTTONUP:
@@ -284,7 +349,7 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_MBUTTONUP: {
       if (buttons_of(w) == 0) ReleaseCapture();
       const MouseButton b = msg == WM_LBUTTONUP ? left_button : msg == WM_RBUTTONUP ? right_button : middle_button;
-      events_->mouse_up(point_of(l), b, modifiers_now());
+      events_->mouse_up(layout_point(l), b, modifiers_now());
       return 0;
     }
     case WM_KEYDOWN:
@@ -295,9 +360,12 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       return handle_key(hwnd, msg, w, l);
     case WM_SIZE:
       if (w != SIZE_MINIMIZED) {
-        events_->resized({LOWORD(l), HIWORD(l)});
+        events_->resized({LOWORD(l) / scale_, HIWORD(l) / scale_});
         InvalidateRect(hwnd, nullptr, FALSE);
       }
+      return 0;
+    case WM_DPICHANGED:  // moved to a monitor of another density
+      change_dpi(hwnd, LOWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
     case WM_CLOSE:
       events_->close_requested();

@@ -23,9 +23,17 @@
 // GetSystemTime; the start request's show state (maximised, minimised without
 // activation); WM_CLOSE and log-off (WM_QUERYENDSESSION consents,
 // WM_ENDSESSION asks the runtime to close).
+// The device scale: a program that declares itself per-monitor DPI aware (v2)
+// in its manifest is drawn at the whole scale of its monitor's density (DPI
+// / 96, rounded down; WM_DPICHANGED when it moves to another monitor): the
+// layout's rectangles and positions multiplied, text drawn at the scaled
+// size, images enlarged by whole pixels, the pointer, the client size and the
+// screen in the layout's pixels, and the layout's density the screen's
+// divided by the scale.
 // Left out: native scroll bars (the runtime draws its own), double-click
-// messages (two clicks arrive as two clicks), per-monitor density changes
-// after start (a program declares DPI awareness in its manifest, or not).
+// messages (two clicks arrive as two clicks), applying the density rule again
+// after a move to a monitor of another density (the scale follows; the layout
+// stays as it was made).
 #pragma once
 
 #include <windows.h>
@@ -75,6 +83,8 @@ class Win32Platform final : public Platform {
   void paint(HWND hwnd);
   bool ensure_back_buffer(HDC screen, int width, int height);
   void set_icons(const WindowStyle& style);
+  void change_dpi(HWND hwnd, int dpi, const RECT& suggested);
+  Point layout_point(LPARAM l) const;
 
   HINSTANCE instance_ = nullptr;
   int start_show_ = SW_SHOWNORMAL;
@@ -95,6 +105,12 @@ class Win32Platform final : public Platform {
   HICON app_icon_ = nullptr;
   bool quit_ = false;
   int exit_code_ = 0;
+  int scale_ = 1;  // device pixels per layout pixel
 };
+
+// The whole scale for a density: DPI / 96 rounded down, at least 1. A density
+// of no sense (not positive, or a scale above 8) is drawn at 1, said in one
+// line on standard error.
+int scale_for_dpi(int dpi);
 
 }  // namespace forms::win32

@@ -8,7 +8,9 @@
 #   weston  a Wayland compositor, drawing through its x11 backend into the
 #           Xvfb root window at (0, 0), WAYLAND_DISPLAY and XDG_RUNTIME_DIR
 #           private and set for COMMAND (DISPLAY stays set, so COMMAND can
-#           take screenshots and send input through the Xvfb).
+#           take screenshots and send input through the Xvfb). WESTON_SCALE
+#           gives its output that buffer scale (a high-density screen), the
+#           output still filling the Xvfb screen.
 # Programs started by COMMAND get no session bus unless xfwm4's is there, so
 # nothing starts a D-Bus daemon of its own that would outlive the test.
 # A test in Python finds the driver of the programs' windows (xdriver), its
@@ -84,7 +86,9 @@ case "$desktop" in
     rest=${screen#*x}
     height=${rest%%x*}
     XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket=wayland-test \
-      --config="$config" --width="$width" --height="$height" >"$runtime/weston.log" 2>&1 &
+      --config="$config" --width="$((width / ${WESTON_SCALE:-1}))" --height="$((height / ${WESTON_SCALE:-1}))" \
+      ${WESTON_SCALE:+--scale="$WESTON_SCALE"} \
+      >"$runtime/weston.log" 2>&1 &
     pids+=($!)
     wait_for "weston" 20 test -S "$runtime/wayland-test"
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test

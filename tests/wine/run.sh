@@ -1,8 +1,9 @@
 #!/bin/bash
 # run.sh [BUILD_DIR]: tests the Windows programs of a windows or windows-x86
 # preset build (default build/windows): their resources from outside, then the
-# programs themselves under Wine on a private Xvfb, in a private WINEPREFIX
-# under the build folder (made on the first run, reused afterwards).
+# programs themselves under Wine on a private Xvfb, also on a high-density
+# screen (192 and 144 dots per inch), in a private WINEPREFIX under the build
+# folder (made on the first run, reused afterwards).
 # 32-bit programs run only with the 32-bit Wine (wine32, i386), which
 # tools/install-deps.sh installs where the kernel can run it; without it they
 # are checked from outside only, and this says so.
@@ -16,3 +17,5 @@ if file -b "$build/cowsounds/quorvana.exe" | grep -q '^PE32 ' &&
   exit 0
 fi
 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_programs.py" "$build"
+# On a high-density screen (a screen large enough for zembrilo at scale 2).
+XVFB_SCREEN=2048x1536x24 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_device_scale.py" "$build"

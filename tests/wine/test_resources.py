@@ -110,7 +110,8 @@ class Zembrilo(unittest.TestCase):
         manifest = self.res[(RT_MANIFEST, 1)]
         self.assertEqual(len(manifest), 1)
         text = next(iter(manifest.values())).decode()
-        self.assertRegex(text, r"<dpiAware[^>]*>\s*true\s*</dpiAware>")
+        self.assertRegex(text, r"<dpiAware[^>]*>\s*true/pm\s*</dpiAware>")
+        self.assertRegex(text, r"<dpiAwareness[^>]*>\s*PerMonitorV2\b")
 
     def test_size_within_media_plus_400_kb(self):
         size, media = self.exe.stat().st_size, media_bytes("zembrilo")
@@ -118,11 +119,12 @@ class Zembrilo(unittest.TestCase):
         self.assertLessEqual(size, media + SIZE_ALLOWANCE)
 
 
-class QuorvanaHasNoDpiManifest(unittest.TestCase):
-    def test_quorvana_is_scaled_by_the_system(self):
+class QuorvanaManifest(unittest.TestCase):
+    def test_quorvana_draws_at_each_monitors_scale(self):
         res = resources(pefile.PE(str(BUILD / "cowsounds/quorvana.exe")))
         manifests = [next(iter(v.values())).decode(errors="replace") for k, v in res.items() if k[0] == RT_MANIFEST]
-        self.assertFalse(any("dpiAware" in m for m in manifests))
+        self.assertEqual(len(manifests), 1)
+        self.assertRegex(manifests[0], r"<dpiAwareness[^>]*>\s*PerMonitorV2\b")
 
 
 if __name__ == "__main__":
