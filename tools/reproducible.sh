@@ -6,7 +6,8 @@
 # (HEAD unless given) twice, from two clones in folders of different names and
 # depths, and compares the SHA-256 of every file each leaves in build/packages
 # (with --web, each clone builds the web site first, so its archive is
-# compared too). Prints the checksums; exits 1 naming the files that differ.
+# compared too). Prints the checksums; exits 1 naming the files that differ,
+# and then keeps both clones for a closer look.
 # Only committed work is built. Needs what `tools/install-deps.sh package`
 # installs (and `web` for --web).
 set -eu
@@ -18,7 +19,6 @@ if [ "${1:-}" = "--web" ]; then
 fi
 commit=$(git -C "$root" rev-parse "${1:-HEAD}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/reproducible.XXXXXX")
-trap 'rm -rf "$work"' EXIT
 
 # build_packages DIR: a clone of the commit in DIR, its packages, their checksums in DIR.sha256.
 build_packages() {
@@ -34,7 +34,7 @@ build_packages() {
       tail -n 30 "$dir.log" >&2
       exit 1
     }
-    cd build/packages && sha256sum -- * >"$dir.sha256"
+    cd build/packages && find . -maxdepth 1 -type f -printf '%f\n' | sort | xargs sha256sum -- >"$dir.sha256"
   )
 }
 
@@ -44,8 +44,10 @@ build_packages "$work/other/second-clone"
 cat "$work/first.sha256"
 if cmp -s "$work/first.sha256" "$work/other/second-clone.sha256"; then
   echo "Reproducible: both builds gave the same bytes."
+  rm -rf "$work"
 else
   echo "NOT reproducible: these files differ between the two builds:" >&2
   diff "$work/first.sha256" "$work/other/second-clone.sha256" >&2 || true
+  echo "Both builds are kept in $work." >&2
   exit 1
 fi
