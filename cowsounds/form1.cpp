@@ -8,12 +8,13 @@
 #include <iterator>
 
 #include "cowsounds/media.h"
+#include "forms/classic/controls.h"
+#include "forms/host/form_host.h"
 
 namespace cowsounds {
 
 namespace {
 
-using forms::ControlKind;
 using forms::ControlRecord;
 
 const forms::Font kDefaultFont = forms::font_in_points("MS Sans Serif", 8);
@@ -22,21 +23,21 @@ constexpr forms::Color kDarkRed = forms::rgb(128, 0, 0);
 
 // clang-format off
 const ControlRecord kControls[] = {
-//  name        no  kind                          container  left  top   width height tab hidden caption
-  {"Frame2",    2,  ControlKind::frame,            "",        3840, 360,  3135, 3735,  2, false, "Vaca com QUORVANA"},
-  {"Picture2",  3,  ControlKind::picture_box,      "Frame2",  120,  240,  2895, 2775,  3, false, {}},
-  {"Label3",    4,  ControlKind::label,            "Frame2",  240,  3120, 2415, 495,   6, false,
+//  name        no  class                         container  left  top   width height tab hidden caption
+  {"Frame2",    2,  &forms::frame_class,           "",        3840, 360,  3135, 3735,  2, false, "Vaca com QUORVANA"},
+  {"Picture2",  3,  &forms::picture_box_class,     "Frame2",  120,  240,  2895, 2775,  3, false, {}},
+  {"Label3",    4,  &forms::label_class,           "Frame2",  240,  3120, 2415, 495,   6, false,
    "Se o som da sua vaca \xC3\xA9 esse, ent\xC3\xA3o sugerimos peixe."},
-  {"Frame1",    5,  ControlKind::frame,            "",        360,  360,  3135, 3735,  0, false, "Vaca Normal"},
-  {"Picture1",  6,  ControlKind::picture_box,      "Frame1",  120,  240,  2895, 2775,  1, false, {}},
-  {"Label2",    7,  ControlKind::label,            "Frame1",  120,  3120, 2490, 435,   5, false,
+  {"Frame1",    5,  &forms::frame_class,           "",        360,  360,  3135, 3735,  0, false, "Vaca Normal"},
+  {"Picture1",  6,  &forms::picture_box_class,     "Frame1",  120,  240,  2895, 2775,  1, false, {}},
+  {"Label2",    7,  &forms::label_class,           "Frame1",  120,  3120, 2490, 435,   5, false,
    "Se sua vaca faz esse som, ent\xC3\xA3o manda ver no churrasco."},
-  {"Label5",    1,  ControlKind::label,            "",        6480, 4200, 555,  195,  10, false, "Sobre..."},
-  {"OLE2",      8,  ControlKind::object_container, "",        6480, 4080, 615,  255,   9, true,  {}},
-  {"OLE1",      9,  ControlKind::object_container, "",        5880, 4080, 615,  255,   8, true,  {}},
-  {"Label4",    10, ControlKind::label,            "",        240,  0,    6900, 300,   7, false,
+  {"Label5",    1,  &forms::label_class,           "",        6480, 4200, 555,  195,  10, false, "Sobre..."},
+  {"OLE2",      8,  &forms::object_container_class, "",        6480, 4080, 615,  255,   9, true,  {}},
+  {"OLE1",      9,  &forms::object_container_class, "",        5880, 4080, 615,  255,   8, true,  {}},
+  {"Label4",    10, &forms::label_class,           "",        240,  0,    6900, 300,   7, false,
    "Como identificar se sua VACA sofre de \"QUORVANA\"..."},
-  {"Label1",    11, ControlKind::label,            "",        0,    4200, 2505, 195,   4, false,
+  {"Label1",    11, &forms::label_class,           "",        0,    4200, 2505, 195,   4, false,
    "Clique nas fotos para ouvir os sons."},
 };
 // clang-format on
@@ -102,8 +103,8 @@ ControlRecord with_content(ControlRecord r) {
     r.font = c.font;
     r.text_color = c.text_color;
     r.fit_to_text = c.fit_to_text;
-    if (r.kind == ControlKind::picture_box) r.picture = stored_block(c.stored);
-    if (r.kind == ControlKind::object_container) {
+    if (c.stored == Stored::picture1 || c.stored == Stored::picture2) r.picture = stored_block(c.stored);
+    if (c.stored == Stored::ole1 || c.stored == Stored::ole2) {
       r.object_class = "SoundRec";
       r.object_data = stored_block(c.stored);
     }

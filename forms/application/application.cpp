@@ -35,7 +35,7 @@ void Application::initialize(ApplicationResources resources) {
 
 Status Application::adopt(std::unique_ptr<Form> form, std::string_view class_name) {
   const std::string resource = upper(class_name);
-  const WindowDescription* description = nullptr;
+  const FormDescription* description = nullptr;
   for (const FormResource& r : resources_.forms)
     if (r.name == resource) description = r.description;
   if (description == nullptr) return fail("no window description is stored under " + resource);

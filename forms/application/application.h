@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "forms/application/form.h"
+#include "forms/application/form_description.h"
 #include "forms/application/glyph.h"
 #include "forms/image.h"
-#include "forms/model/description.h"
 #include "forms/platform.h"
 
 namespace forms {
 
 struct FormResource {
   std::string_view name;  // the window class's name in capitals ("TFORM1")
-  const WindowDescription* description;
+  const FormDescription* description;
 };
 
 struct ApplicationResources {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/application/form_description.h"
 #include "forms/application/glyph.h"
 #include "forms/application/scroll_bars.h"
 #include "forms/host/form_host.h"
@@ -35,7 +36,7 @@ class Form : public WindowEvents {
 
   // Builds the window, fills the members, binds the handlers, gives buttons
   // their glyphs and roles. Fails on a member or handler the description lacks.
-  Status read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs);
+  Status read_description(const FormDescription& description, Platform& platform, const ButtonGlyphs& glyphs);
   // Creates the native window, hidden, and scales for the screen's density.
   Status open(std::string_view application_title, const Icon* application_icon);
   // Centres the window on its first showing, gives the focus to the first
@@ -91,6 +92,7 @@ class Form : public WindowEvents {
   Platform* platform_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<FormHost> host_;
+  FormSettings settings_;
   ScrollLayout scroll_;
   std::vector<std::pair<Control*, Rect>> moved_;  // control, rectangle before this event
   bool centre_on_show_ = false;

@@ -26,7 +26,7 @@ Result<ButtonGlyph> read_glyph_bmp(std::span<const std::uint8_t> bmp);
 
 #include <map>
 
-#include "forms/model/description.h"
+#include "forms/application/bitmap_button.h"
 
 namespace forms {
 

@@ -26,7 +26,7 @@
 
 #include <string>
 
-#include "forms/classic/dirty_region.h"
+#include "forms/look/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"

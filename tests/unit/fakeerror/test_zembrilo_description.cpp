@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "fakeerror/tform1.h"
-#include "forms/application/button_kind.h"
+#include "forms/application/bitmap_button.h"
+#include "forms/classic/controls.h"
 #include "tests/unit/fakeerror/zembrilo_dialog.h"
 
 namespace {
 
-using forms::ControlKind;
 using forms::Font;
 
 struct ExpectedControl {
   const char* name;
-  ControlKind kind;
+  const forms::ControlClass* kind;
   forms::Rect rect;
   std::string caption;
   bool own_font;
@@ -30,28 +30,29 @@ const Font kArial16{"Arial", -16, 400};
 
 const ExpectedControl kExpected[] = {
     {"Label1",
-     ControlKind::label,
+     &forms::label_class,
      {56, 16, 401, 18},
      "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que ",
      true,
      kArial16,
      -1},
     {"Label2",
-     ControlKind::label,
+     &forms::label_class,
      {87, 45, 339, 18},
      "voc\xC3\xAA possui um p\xC3\xAAnis pequeno. Voc\xC3\xAA possui um ",
      false,
      {},
      -1},
-    {"Label3", ControlKind::label, {198, 77, 26, 14}, "p\xC3\xAAnis", true, Font{"Arial", -11, 400}, -1},
-    {"Image1", ControlKind::picture, {0, 16, 49, 57}, "", false, {}, -1},
-    {"Label4", ControlKind::label, {235, 73, 74, 18}, "pequeno ?", false, {}, -1},
-    {"btnSim", ControlKind::bitmap_button, {156, 129, 75, 40}, "&Sim", true, Font{"Arial", -16, 700}, 0},
-    {"btnNao", ControlKind::bitmap_button, {284, 129, 75, 40}, "&N\xC3\xA3o", true, Font{"Arial", -16, 700}, 1},
+    {"Label3", &forms::label_class, {198, 77, 26, 14}, "p\xC3\xAAnis", true, Font{"Arial", -11, 400}, -1},
+    {"Image1", &forms::picture_class, {0, 16, 49, 57}, "", false, {}, -1},
+    {"Label4", &forms::label_class, {235, 73, 74, 18}, "pequeno ?", false, {}, -1},
+    {"btnSim", &forms::yes_button_class, {156, 129, 75, 40}, "&Sim", true, Font{"Arial", -16, 700}, 0},
+    {"btnNao", &forms::no_button_class, {284, 129, 75, 40}, "&N\xC3\xA3o", true, Font{"Arial", -16, 700}, 1},
 };
 
 TEST(ZembriloDescription, WindowSettingsAsStored) {
-  const forms::WindowSettings& w = fakeerror::tform1_description().window;
+  const forms::WindowSettings& w = fakeerror::tform1_description().window.window;
+  const forms::FormSettings& f = fakeerror::tform1_description().form;
   EXPECT_EQ(w.name, "Form1");
   EXPECT_EQ(w.caption, "Erro do sistema");
   EXPECT_EQ(w.units, forms::Units::pixels);
@@ -63,14 +64,14 @@ TEST(ZembriloDescription, WindowSettingsAsStored) {
   EXPECT_FALSE(w.border_icons);
   EXPECT_EQ(w.placement, forms::Placement::centred);
   EXPECT_EQ(w.font, kArial16);
-  EXPECT_TRUE(w.auto_scroll);
-  EXPECT_TRUE(w.density_scaled);
-  EXPECT_EQ(w.design_dpi, 96);
-  EXPECT_EQ(w.design_text_height, 18);
+  EXPECT_TRUE(f.auto_scroll);
+  EXPECT_TRUE(f.density_scaled);
+  EXPECT_EQ(f.design_dpi, 96);
+  EXPECT_EQ(f.design_text_height, 18);
 }
 
 TEST(ZembriloDescription, SevenControlsInCreationOrderWithExactTextsAndFonts) {
-  const auto& controls = fakeerror::tform1_description().controls;
+  const auto& controls = fakeerror::tform1_description().window.controls;
   ASSERT_EQ(controls.size(), std::size(kExpected));
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const forms::ControlRecord& r = controls[i];
@@ -86,13 +87,11 @@ TEST(ZembriloDescription, SevenControlsInCreationOrderWithExactTextsAndFonts) {
     }
     EXPECT_EQ(r.tab_index, e.tab_index);
   }
-  EXPECT_EQ(controls[5].button_kind, forms::ButtonKind::yes);
-  EXPECT_EQ(controls[6].button_kind, forms::ButtonKind::no);
   EXPECT_FALSE(controls[3].picture.empty());
 }
 
 TEST(ZembriloDescription, HandlersNamedPerEvent) {
-  const auto& controls = fakeerror::tform1_description().controls;
+  const auto& controls = fakeerror::tform1_description().window.controls;
   ASSERT_EQ(controls[5].events.size(), 1u);
   EXPECT_EQ(controls[5].events[0].event, "OnClick");
   EXPECT_EQ(controls[5].events[0].handler, "btnSimClick");
@@ -144,11 +143,11 @@ TEST(ZembriloForm, ButtonsCarryTransparentGlyphsAndTheSignIsOpaque) {
   testing_support::ZembriloDialog d;
   ASSERT_TRUE(d.created.ok());
   for (const forms::Control* b : {d.form->btnSim, d.form->btnNao}) {
-    ASSERT_EQ(b->glyph.width, 18) << b->name;
-    ASSERT_EQ(b->glyph.height, 18);
-    EXPECT_EQ(b->glyph.at(0, 17) >> 24, 0u) << "bottom-left colour is transparent";
+    ASSERT_EQ(b->picture.width, 18) << b->name;
+    ASSERT_EQ(b->picture.height, 18);
+    EXPECT_EQ(b->picture.at(0, 17) >> 24, 0u) << "bottom-left colour is transparent";
     int opaque = 0;
-    for (std::uint32_t p : b->glyph.pixels) opaque += (p >> 24) == 255;
+    for (std::uint32_t p : b->picture.pixels) opaque += (p >> 24) == 255;
     EXPECT_GT(opaque, 20) << "the glyph itself is drawn";
   }
   const forms::Image& sign = d.form->Image1->picture;
@@ -161,7 +160,7 @@ TEST(ZembriloForm, ButtonsCarryTransparentGlyphsAndTheSignIsOpaque) {
   EXPECT_NE(std::count(sign.pixels.begin(), sign.pixels.end(), forms::rgb(255, 255, 0)), 0);
 }
 
-forms::Status read_tform1_from(const forms::WindowDescription& description) {
+forms::Status read_tform1_from(const forms::FormDescription& description) {
   testing_support::FakePlatform platform;
   forms::Application app(platform);
   const forms::FormResource stored[] = {{"TFORM1", &description}};
@@ -172,15 +171,15 @@ forms::Status read_tform1_from(const forms::WindowDescription& description) {
 
 TEST(ZembriloForm, MissingMemberOrHandlerFailsTheReadByName) {
   const auto& real = fakeerror::tform1_description();
-  std::vector<forms::ControlRecord> without_nao(real.controls.begin(), real.controls.end() - 1);
-  const forms::Status missing_member = read_tform1_from({real.window, without_nao});
+  std::vector<forms::ControlRecord> without_nao(real.window.controls.begin(), real.window.controls.end() - 1);
+  const forms::Status missing_member = read_tform1_from({{real.window.window, without_nao}, real.form});
   ASSERT_FALSE(missing_member.ok());
   EXPECT_NE(missing_member.error().find("btnNao"), std::string::npos) << missing_member.error();
 
   static const forms::EventBinding unknown[] = {{"OnClick", "btnTalvezClick"}};
-  std::vector<forms::ControlRecord> bad_handler(real.controls.begin(), real.controls.end());
+  std::vector<forms::ControlRecord> bad_handler(real.window.controls.begin(), real.window.controls.end());
   bad_handler[5].events = unknown;
-  const forms::Status missing_handler = read_tform1_from({real.window, bad_handler});
+  const forms::Status missing_handler = read_tform1_from({{real.window.window, bad_handler}, real.form});
   ASSERT_FALSE(missing_handler.ok());
   EXPECT_NE(missing_handler.error().find("btnTalvezClick"), std::string::npos) << missing_handler.error();
 }
