@@ -8,38 +8,25 @@
 #include "forms/application/centring.h"
 #include "forms/application/density.h"
 #include "forms/application/scroll_bar_look.h"
-#include "forms/decoders/dib.h"
 #include "forms/look/button_look.h"
 
 namespace forms {
 
 Form::~Form() = default;
 
-Status Form::read_description(const FormDescription& description, Platform& platform, const ButtonGlyphs& glyphs) {
+Status Form::read_description(const FormDescription& description, Platform& platform, const MediaReaders& readers,
+                              const ButtonGlyphs& glyphs) {
   platform_ = &platform;
-  BuildContext context;
-  context.text = &platform;
-  context.read_picture = [](std::span<const std::uint8_t> bmp) { return decode_bmp(bmp); };  // opaque
   settings_ = description.form;
-  auto built = build_window(description.window, context);
+  auto built = build_with_media(description.window, readers, platform);
   if (!built) return fail(built.error());
   window_ = std::move(built).value();
   if (window_->client == Size{}) window_->client = client_for_outer(window_->outer, window_->settings.border);
   host_ = std::make_unique<FormHost>(platform, *window_);
-  if (Status s = fill_members(); !s.ok()) return s;
-  if (Status s = bind_from_description(*window_, methods()); !s.ok()) return s;
+  if (Status s = bind_by_name(*window_, members(), methods()); !s.ok()) return s;
   attach_buttons(glyphs);
   centre_on_show_ = window_->settings.placement == Placement::centred;
   update_scroll_bars();
-  return Status::success();
-}
-
-Status Form::fill_members() {
-  for (const FormMember& m : members()) {
-    Control* c = window_->find(m.name);
-    if (c == nullptr) return fail("the window description has no control " + std::string(m.name));
-    *m.slot = c;
-  }
   return Status::success();
 }
 
