@@ -34,13 +34,14 @@ class QuietPlatform : public testing_support::FakePlatform {
 
 struct Dialog {
   QuietPlatform platform;
-  forms::Application app{platform};
+  forms::Application app{fakeerror::zembrilo_resources()};
   TForm1* form = nullptr;
   testing_support::MemoryCanvas canvas;
 
   Dialog() : canvas(507, 181, platform) {
-    app.initialize(fakeerror::zembrilo_resources());
-    if (!app.create_form(form).ok()) std::abort();
+    app.create_form(form);
+    std::vector<std::string> media_errors;
+    if (!app.open(platform, media_errors).ok()) std::abort();
     form->show();
     form->paint(canvas, {0, 0, 507, 181});
     platform.dirty.clear();

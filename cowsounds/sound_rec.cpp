@@ -46,4 +46,6 @@ IconReader icon_reader() {
   };
 }
 
+forms::MediaReaders media_readers() { return {picture_reader(), icon_reader(), object_servers()}; }
+
 }  // namespace cowsounds

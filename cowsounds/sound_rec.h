@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+#include "forms/host/program.h"
 #include "forms/image.h"
 #include "forms/model/embedding.h"
 #include "forms/result.h"
@@ -19,5 +20,8 @@ using PictureReader = std::function<forms::Result<forms::Image>(std::span<const 
 PictureReader picture_reader();  // picture block holding a BMP
 using IconReader = std::function<forms::Result<forms::Icon>(std::span<const std::uint8_t>)>;
 IconReader icon_reader();  // picture block holding an ICO: every image in it
+
+// All three, as Form1 is built with them.
+forms::MediaReaders media_readers();
 
 }  // namespace cowsounds

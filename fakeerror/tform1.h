@@ -1,12 +1,12 @@
 // The stored window description of TForm1, kept under the class's name.
 #pragma once
 
-#include "forms/model/description.h"
+#include "forms/application/form_description.h"
 
 namespace fakeerror {
 
 inline constexpr std::string_view kTForm1Resource = "TFORM1";
 
-const forms::WindowDescription& tform1_description();
+const forms::FormDescription& tform1_description();
 
 }  // namespace fakeerror

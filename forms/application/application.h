@@ -1,77 +1,94 @@
-// Application: the program-wide object a forms program starts from. It is
-// initialised with the program's stored resources (window descriptions by
-// name, button glyphs, program icon), creates forms from their class and the
-// description stored under the class's name in capitals, runs the message
-// loop with the first form as main window, and terminates on request.
+// Application: the program-wide object a forms program starts from, the
+// runtime's Program for programs of forms. It holds the program's stored
+// resources (window descriptions by name, button glyphs, program icon) and
+// the readers of their media; when the entry opens it, it reads them, creates
+// the forms asked for, each from its class and the description stored under
+// the class's name in capitals, the first as main window, and it ends the
+// message loop on request.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/application/form.h"
+#include "forms/application/form_description.h"
 #include "forms/application/glyph.h"
+#include "forms/host/program.h"
 #include "forms/image.h"
-#include "forms/model/description.h"
 #include "forms/platform.h"
 
 namespace forms {
 
 struct FormResource {
   std::string_view name;  // the window class's name in capitals ("TFORM1")
-  const WindowDescription* description;
+  const FormDescription* description;
+};
+
+// A button glyph strip as stored (BMP), under the name its errors carry.
+struct StoredGlyph {
+  ButtonKind kind;
+  std::string_view name;
+  std::span<const std::uint8_t> bmp;
 };
 
 struct ApplicationResources {
   std::span<const FormResource> forms;
-  ButtonGlyphs glyphs;
-  Icon icon;  // the program icon: the application's, and every window's without one of its own
-  // Stored resources that could not be read, as "<resource>: <reason>"; the
-  // program reports them at start-up, with its windows' media_errors.
-  std::vector<std::string> media_errors;
+  MediaReaders readers;  // the forms' pictures, the glyph strips, the program icon
+  std::span<const StoredGlyph> glyphs;
+  std::span<const std::uint8_t> icon;  // the program icon, the windows' without one of their own
 };
 
-class Application {
+class Application : public Program {
  public:
-  explicit Application(Platform& platform);
+  explicit Application(ApplicationResources resources);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-  ~Application();
+  ~Application() override;
 
-  // Takes the resources and the title from the program file's name.
-  void initialize(ApplicationResources resources);
-
-  // Constructs an F (a Form with a static `class_name`), reads its stored
-  // description and opens its native window, hidden. The first form made is
-  // the main window. `reference` is set before the description is read.
+  // Asks for an F (a Form with a static `class_name`) to be made when the
+  // application opens; `reference` is set before its description is read.
+  // The first form asked for is the main window.
   template <class F>
-  Status create_form(F*& reference) {
-    auto form = std::make_unique<F>();
-    reference = form.get();
-    return adopt(std::move(form), F::class_name);
+  void create_form(F*& reference) {
+    makers_.push_back({F::class_name, [&reference] {
+                         auto form = std::make_unique<F>();
+                         reference = form.get();
+                         return std::unique_ptr<Form>(std::move(form));
+                       }});
   }
 
-  // Shows the main window and runs the message loop until terminated;
-  // returns the exit code.
-  int run();
+  // Takes the title from the program file's name, reads the resources and
+  // creates the forms, their native windows hidden.
+  Status open(Platform& platform, std::vector<std::string>& media_errors) override;
+  // Shows the main window.
+  void show() override;
+  void close() override;
   // Asks the termination hooks, then ends the message loop with exit code 0.
   void terminate();
 
   const std::string& title() const { return title_; }
   Form* main_form() const { return forms_.empty() ? nullptr : forms_.front().get(); }
-  Platform& platform() { return platform_; }
+  Platform& platform() { return *platform_; }
   // Consulted by terminate(); one saying no keeps the program running.
   std::vector<std::function<bool()>> termination_hooks;
 
  private:
-  Status adopt(std::unique_ptr<Form> form, std::string_view class_name);
+  using FormMaker = std::pair<std::string_view, std::function<std::unique_ptr<Form>()>>;
+  void read_resources(std::vector<std::string>& media_errors);
+  Status adopt(const FormMaker& maker);
 
-  Platform& platform_;
   ApplicationResources resources_;
+  ButtonGlyphs glyphs_;
+  Icon icon_;
+  Platform* platform_ = nullptr;
   std::string title_;
+  std::vector<FormMaker> makers_;
   std::vector<std::unique_ptr<Form>> forms_;
 };
 

@@ -48,11 +48,10 @@ bool usable_line(int line, const Font& font) {
 
 }  // namespace
 
-DensityOutcome apply_density_scaling(Window& window, int dpi, TextMetrics& metrics) {
-  const WindowSettings& s = window.settings;
+DensityOutcome apply_density_scaling(Window& window, const FormSettings& s, int dpi, TextMetrics& metrics) {
   DensityOutcome out;
   if (dpi != s.design_dpi) {
-    window.font.height = font_height_for_density(s.font.height, dpi, s.design_dpi);
+    window.font.height = font_height_for_density(window.settings.font.height, dpi, s.design_dpi);
     follow_window_font(window);
     for (auto& c : window.controls)
       if (c->fit_to_text && !c->own_font) fit_label_to_text(*c, metrics);

@@ -5,6 +5,7 @@
 // by measured / design. The window's own outer size stays as stored.
 #pragma once
 
+#include "forms/application/form_description.h"
 #include "forms/geometry.h"
 #include "forms/model/window.h"
 #include "forms/platform.h"
@@ -26,7 +27,7 @@ struct DensityOutcome {
   bool rescaled = false;  // controls were multiplied by measured_line / design text height
 };
 
-// Runs the three steps on a built window whose settings say it is density scaled.
-DensityOutcome apply_density_scaling(Window& window, int dpi, TextMetrics& metrics);
+// Runs the three steps on a built window laid out as `design` says.
+DensityOutcome apply_density_scaling(Window& window, const FormSettings& design, int dpi, TextMetrics& metrics);
 
 }  // namespace forms

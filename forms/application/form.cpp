@@ -3,51 +3,40 @@
 
 #include <algorithm>
 
+#include "forms/application/bitmap_button.h"
 #include "forms/application/button_keys.h"
-#include "forms/application/button_kind.h"
 #include "forms/application/centring.h"
 #include "forms/application/density.h"
 #include "forms/application/scroll_bar_look.h"
-#include "forms/classic/button_look.h"
-#include "forms/decoders/dib.h"
+#include "forms/look/button_look.h"
 
 namespace forms {
 
 Form::~Form() = default;
 
-Status Form::read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs) {
+Status Form::read_description(const FormDescription& description, Platform& platform, const MediaReaders& readers,
+                              const ButtonGlyphs& glyphs) {
   platform_ = &platform;
-  BuildContext context;
-  context.text = &platform;
-  context.read_picture = [](std::span<const std::uint8_t> bmp) { return decode_bmp(bmp); };  // opaque
-  auto built = build_window(description, context);
+  settings_ = description.form;
+  auto built = build_with_media(description.window, readers, platform);
   if (!built) return fail(built.error());
   window_ = std::move(built).value();
   if (window_->client == Size{}) window_->client = client_for_outer(window_->outer, window_->settings.border);
   host_ = std::make_unique<FormHost>(platform, *window_);
-  if (Status s = fill_members(); !s.ok()) return s;
-  if (Status s = bind_from_description(*window_, methods()); !s.ok()) return s;
+  if (Status s = bind_by_name(*window_, members(), methods()); !s.ok()) return s;
   attach_buttons(glyphs);
   centre_on_show_ = window_->settings.placement == Placement::centred;
   update_scroll_bars();
   return Status::success();
 }
 
-Status Form::fill_members() {
-  for (const FormMember& m : members()) {
-    Control* c = window_->find(m.name);
-    if (c == nullptr) return fail("the window description has no control " + std::string(m.name));
-    *m.slot = c;
-  }
-  return Status::success();
-}
-
 void Form::attach_buttons(const ButtonGlyphs& glyphs) {
   for (auto& owned : window_->controls) {
     Control* c = owned.get();
-    if (c->kind != ControlKind::bitmap_button) continue;
-    if (auto g = glyphs.find(c->button_kind); g != glyphs.end()) c->glyph = g->second.normal;
-    const int result = roles_of(c->button_kind).modal_result;
+    const ButtonClass* button = button_class_of(*c);
+    if (button == nullptr) continue;
+    if (auto g = glyphs.find(button->button_kind); g != glyphs.end()) c->picture = g->second.normal;
+    const int result = button->roles.modal_result;
     c->on_click = [this, result, handler = c->on_click](Control* sender, const MouseArgs& args) {
       if (result != mr_none) modal_result = result;
       return handler ? handler(sender, args) : Status::success();
@@ -62,7 +51,7 @@ Status Form::open(std::string_view application_title, const Icon* application_ic
   if (Status s = platform_->open_window(style, *this); !s.ok()) return s;
   const WindowSettings& ws = window_->settings;
   if (ws.left != 0 || ws.top != 0) platform_->move_window({to_pixels(ws.units, ws.left), to_pixels(ws.units, ws.top)});
-  if (window_->settings.density_scaled) apply_density_scaling(*window_, platform_->screen_dpi(), *platform_);
+  if (settings_.density_scaled) apply_density_scaling(*window_, settings_, platform_->screen_dpi(), *platform_);
   update_scroll_bars();
   return Status::success();
 }
@@ -83,7 +72,7 @@ void Form::show() {
 std::vector<Control*> Form::tab_order() const {
   std::vector<Control*> order;
   for (const auto& c : window_->controls)
-    if (c->kind == ControlKind::bitmap_button && c->tab_index >= 0 && !c->hidden) order.push_back(c.get());
+    if (c->kind->takes_focus && c->tab_index >= 0 && !c->hidden) order.push_back(c.get());
   std::stable_sort(order.begin(), order.end(),
                    [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
   return order;
@@ -134,7 +123,8 @@ bool same_bar(const ScrollBar& a, const ScrollBar& b) {
 void Form::update_scroll_bars() { update_scroll_bars(window_->scroll); }
 
 void Form::update_scroll_bars(Point wanted) {
-  const ScrollLayout next = layout_scroll_bars(window_->client, content_extent(*window_), wanted);
+  const Size extent = settings_.auto_scroll ? content_extent(*window_) : Size{};
+  const ScrollLayout next = layout_scroll_bars(window_->client, extent, wanted);
   const Point scroll{next.horizontal.shown ? next.horizontal.position : 0,
                      next.vertical.shown ? next.vertical.position : 0};
   const bool contents_moved = !(scroll == window_->scroll) || !(next.view == scroll_.view);
@@ -199,7 +189,7 @@ bool Form::press(Point p, MouseButton button) {
   if (button != left_button || host_->captured()) return true;
   if (handle_scroll_down(p)) return false;
   Control* hit = window_->control_at(p);
-  if (hit != nullptr && hit->kind == ControlKind::bitmap_button && hit->tab_index >= 0) set_focus(hit);
+  if (hit != nullptr && hit->kind->takes_focus && hit->tab_index >= 0) set_focus(hit);
   return true;
 }
 
@@ -230,7 +220,8 @@ void Form::key_down(const KeyEvent& key) {
   std::vector<KeyButton> buttons;
   int focused = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const ButtonRoles roles = roles_of(order[i]->button_kind);
+    const ButtonClass* button = button_class_of(*order[i]);
+    const ButtonRoles roles = button ? button->roles : ButtonRoles{};
     buttons.push_back({accelerator_of(order[i]->caption), roles.is_default, roles.is_cancel});
     if (order[i] == window_->focus) focused = static_cast<int>(i);
   }

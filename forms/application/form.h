@@ -12,19 +12,18 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/application/form_description.h"
 #include "forms/application/glyph.h"
 #include "forms/application/scroll_bars.h"
 #include "forms/host/form_host.h"
+#include "forms/host/program.h"
 #include "forms/model/window.h"
 #include "forms/platform.h"
 
 namespace forms {
 
-struct FormMember {
-  std::string_view name;
-  Control** slot;
-};
-using FormMembers = std::vector<FormMember>;
+using FormMember = ControlSlot;
+using FormMembers = ControlSlots;
 
 class Form : public WindowEvents {
  public:
@@ -33,15 +32,20 @@ class Form : public WindowEvents {
   Form& operator=(const Form&) = delete;
   ~Form() override;
 
-  // Builds the window, fills the members, binds the handlers, gives buttons
-  // their glyphs and roles. Fails on a member or handler the description lacks.
-  Status read_description(const WindowDescription& description, Platform& platform, const ButtonGlyphs& glyphs);
+  // Builds the window with its media read by `readers`, fills the members,
+  // binds the handlers, gives buttons their glyphs and roles. Fails on a
+  // member or handler the description lacks.
+  Status read_description(const FormDescription& description, Platform& platform, const MediaReaders& readers,
+                          const ButtonGlyphs& glyphs);
   // Creates the native window, hidden, and scales for the screen's density.
   Status open(std::string_view application_title, const Icon* application_icon);
   // Centres the window on its first showing, gives the focus to the first
   // control in tab order if none has it, and shows the window.
   void show();
 
+  bool built() const { return window_ != nullptr; }
+  // Stored media of the window that could not be read.
+  const std::vector<std::string>& media_errors() const { return window_->media_errors; }
   Window& window() { return *window_; }
   FormHost& host() { return *host_; }
   Platform& platform() { return *platform_; }
@@ -76,7 +80,6 @@ class Form : public WindowEvents {
   virtual HandlerTable methods() = 0;
 
  private:
-  Status fill_members();
   void attach_buttons(const ButtonGlyphs& glyphs);
   std::vector<Control*> tab_order() const;
   void move_to(Control& c, Point to);
@@ -91,6 +94,7 @@ class Form : public WindowEvents {
   Platform* platform_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<FormHost> host_;
+  FormSettings settings_;
   ScrollLayout scroll_;
   std::vector<std::pair<Control*, Rect>> moved_;  // control, rectangle before this event
   bool centre_on_show_ = false;

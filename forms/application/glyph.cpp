@@ -1,8 +1,6 @@
 // Cutting glyph strips and applying their transparent colour.
 #include "forms/application/glyph.h"
 
-#include "forms/decoders/dib.h"
-
 namespace forms {
 
 namespace {
@@ -34,8 +32,10 @@ Result<ButtonGlyph> glyph_from_strip(const Image& strip, int count) {
   return g;
 }
 
-Result<ButtonGlyph> read_glyph_bmp(std::span<const std::uint8_t> bmp) {
-  auto strip = decode_bmp(bmp);
+Result<ButtonGlyph> read_glyph(std::span<const std::uint8_t> stored,
+                               const std::function<Result<Image>(std::span<const std::uint8_t>)>& read_picture) {
+  if (!read_picture) return fail("glyph: no reader for its picture");
+  auto strip = read_picture(stored);
   if (!strip) return fail("glyph: " + strip.error());
   const int count = strip->width == 2 * strip->height ? 2 : 1;
   return glyph_from_strip(strip.value(), count);

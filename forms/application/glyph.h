@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "forms/image.h"
@@ -19,14 +20,15 @@ struct ButtonGlyph {
 // bottom-left colour transparent.
 Result<ButtonGlyph> glyph_from_strip(const Image& strip, int count);
 
-// Decodes a BMP file holding such a strip (normal | greyed).
-Result<ButtonGlyph> read_glyph_bmp(std::span<const std::uint8_t> bmp);
+// Reads a stored strip (normal | greyed, or normal alone) with `read_picture`.
+Result<ButtonGlyph> read_glyph(std::span<const std::uint8_t> stored,
+                               const std::function<Result<Image>(std::span<const std::uint8_t>)>& read_picture);
 
 }  // namespace forms
 
 #include <map>
 
-#include "forms/model/description.h"
+#include "forms/application/bitmap_button.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // Classic scroll bars: arrow buttons, dithered track, thumb.
 #include "forms/application/scroll_bar_look.h"
 
-#include "forms/classic/paint.h"
+#include "forms/look/edges.h"
 
 namespace forms {
 

@@ -1,6 +1,7 @@
 // Event routing from the platform to a window's handlers.
 #include "forms/host/form_host.h"
 
+#include "forms/classic/controls.h"
 #include "forms/classic/paint.h"
 
 namespace forms {
@@ -16,6 +17,9 @@ WindowStyle window_style(const Window& window) {
   style.icon = window.icon.images.empty() ? nullptr : &window.icon;
   return style;
 }
+
+// Shows its object's presentation only when visible; ours never are.
+const ControlClass object_container_class{.name = "OLE"};
 
 Status FormHost::open() { return platform_.open_window(window_style(window_), *this); }
 
@@ -47,9 +51,9 @@ void FormHost::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
 void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) { press(p, button, true); }
 
 void FormHost::mouse_double_click(Point p, MouseButton button, unsigned /*modifiers*/) {
-  // A button control turns a double-click back into a press; nothing else takes one.
+  // A control that pushes turns a double-click back into a press; nothing else takes one.
   const Control* hit = held_ != 0 ? captured_ : window_.control_at(p);
-  press(p, button, hit != nullptr && hit->kind == ControlKind::bitmap_button);
+  press(p, button, hit != nullptr && hit->kind->pushes);
 }
 
 void FormHost::press(Point p, MouseButton button, bool clicks) {
@@ -57,7 +61,7 @@ void FormHost::press(Point p, MouseButton button, bool clicks) {
   held_ |= button;
   if (button != left_button) return;
   click_pending_ = clicks;
-  if (clicks && captured_ && captured_->kind == ControlKind::bitmap_button) {
+  if (clicks && captured_ && captured_->kind->pushes) {
     window_.pressed = captured_;
     invalidate(*captured_);
   }
@@ -87,14 +91,14 @@ void FormHost::close_requested() {
 }
 
 Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
-  if (label.kind != ControlKind::label) return fail(std::string(label.name) + " is not a label");
+  if (label.kind != &label_class) return fail(std::string(label.name) + " is not a label");
   label.border = style;
   host.invalidate(label);
   return Status::success();
 }
 
 Status run_default_action(FormHost& host, Control& container) {
-  if (container.kind != ControlKind::object_container) return fail(std::string(container.name) + " holds no object");
+  if (container.kind != &object_container_class) return fail(std::string(container.name) + " holds no object");
   if (!container.object) return fail(std::string(container.name) + ": " + container.object_error);
   return container.object->default_action(host.platform());
 }

@@ -6,7 +6,8 @@
 // (or the bare window) until the last button is released, so every move in
 // between, also outside the window, goes to that control; the second press of
 // a double-click is a double-click, which no handler takes, so it makes no
-// click (a bitmap button, a window of its own, takes it as a press).
+// click (a control whose class pushes takes it as a press). A control that
+// pushes is held down, and painted so, while the left button is down on it.
 #pragma once
 
 #include "forms/model/window.h"
@@ -58,6 +59,10 @@ class FormHost : public WindowEvents {
   bool click_pending_ = false;   // the left button went down as a click, not a double-click
   bool ended_ = false;
 };
+
+// An object container: holds an embedded object whose default action runs on
+// request; shows nothing.
+extern const ControlClass object_container_class;
 
 // The platform window a built Window asks for (no application title or icon).
 WindowStyle window_style(const Window& window);

@@ -10,17 +10,14 @@
 
 #include "forms/font.h"
 #include "forms/geometry.h"
+#include "forms/model/control_class.h"
 #include "forms/platform.h"
 
 namespace forms {
 
 enum class Units { twips, pixels };  // lengths as stored; 15 twips to the pixel at 96 dpi
 
-enum class ControlKind { frame, picture_box, label, object_container, picture, bitmap_button };
-
 enum class BorderStyle { none = 0, fixed_single = 1 };
-
-enum class ButtonKind { custom, yes, no };
 
 // One event of a control bound to a handler by name ("OnClick" -> "btnSimClick").
 struct EventBinding {
@@ -30,8 +27,8 @@ struct EventBinding {
 
 struct ControlRecord {
   std::string_view name;
-  int number = 0;  // place in the window's list of controls (0: not numbered)
-  ControlKind kind = ControlKind::label;
+  int number = 0;                                // place in the window's list of controls (0: not numbered)
+  const ControlClass* kind = nullptr;            // the class that paints it and takes its input
   std::string_view container;                    // empty: the window; otherwise a frame's name
   int left = 0, top = 0, width = 0, height = 0;  // in the description's units
   int tab_index = -1;                            // -1: takes no focus
@@ -41,11 +38,10 @@ struct ControlRecord {
   std::optional<Color> text_color;  // absent: the standard text colour
   bool fit_to_text = false;         // labels: size to the caption on one line
   BorderStyle border = BorderStyle::none;
-  std::span<const std::uint8_t> picture;      // picture box / picture: stored picture data
+  std::span<const std::uint8_t> picture;      // stored picture data (picture box, picture)
   std::string_view object_class;              // object container
   std::span<const std::uint8_t> object_data;  // object container
-  ButtonKind button_kind = ButtonKind::custom;
-  std::span<const EventBinding> events;  // explicit bindings (empty: bound by naming convention)
+  std::span<const EventBinding> events;       // explicit bindings (empty: bound by naming convention)
 };
 
 struct WindowSettings {
@@ -60,11 +56,7 @@ struct WindowSettings {
   Font font;
   Color background = colors::button_face;
   std::span<const std::uint8_t> icon;  // stored icon data (may be empty)
-  bool auto_scroll = false;
-  bool density_scaled = false;
-  int design_dpi = 96;
-  int design_text_height = 0;  // line height of "0" in the window font at design time
-  int left = 0, top = 0;       // creation position in units (0, 0: where the system puts it)
+  int left = 0, top = 0;               // creation position in units (0, 0: where the system puts it)
 };
 
 struct WindowDescription {

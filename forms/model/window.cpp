@@ -79,7 +79,6 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   c->border = r.border;
   c->object_class = r.object_class;
   c->object_data = r.object_data;
-  c->button_kind = r.button_kind;
   c->bindings = r.events;
   return c;
 }
@@ -92,7 +91,7 @@ void load_content(Control& c, const ControlRecord& r, const BuildContext& ctx, s
     else
       media_errors.push_back(std::string(c.name) + ": " + image.error());
   }
-  if (c.kind != ControlKind::object_container || c.object_data.empty()) return;
+  if (c.object_data.empty()) return;
   const auto* servers = ctx.object_servers;
   const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
   if (servers == nullptr || server == servers->end()) {
@@ -127,6 +126,7 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
       w->media_errors.push_back(std::string(ws.name) + " icon: " + icon.error());
   }
   for (const ControlRecord& r : d.controls) {
+    if (r.kind == nullptr) return fail(std::string(r.name) + " has no control class");
     auto c = make_control(r, *w);
     if (!r.container.empty()) {
       Control* parent = w->find(r.container);

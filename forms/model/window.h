@@ -34,8 +34,8 @@ class Control {
  public:
   std::string_view name;
   int number = 0;
-  ControlKind kind = ControlKind::label;
-  Control* parent = nullptr;  // null: the window
+  const ControlClass* kind = nullptr;  // never null in a built window
+  Control* parent = nullptr;           // null: the window
   std::vector<Control*> children;
   Rect bounds;  // pixels, in the parent's coordinates
   int tab_index = -1;
@@ -46,20 +46,18 @@ class Control {
   Color text_color = colors::window_text;
   bool fit_to_text = false;
   BorderStyle border = BorderStyle::none;
-  Image picture;
+  Image picture;  // what a picture box or picture shows; a glyph drawn beside a caption
   std::string_view object_class;
   std::span<const std::uint8_t> object_data;
   std::unique_ptr<EmbeddedObject> object;
   std::string object_error;  // why `object` could not be made
-  ButtonKind button_kind = ButtonKind::custom;
-  Image glyph;  // bitmap button: drawn left of the caption
   std::span<const EventBinding> bindings;
 
   EventHandler on_click;
   EventHandler on_mouse_move;
 
-  bool windowless() const { return kind == ControlKind::label || kind == ControlKind::picture; }
-  bool is_container() const { return kind == ControlKind::frame; }
+  bool windowless() const { return !kind->windowed; }
+  bool is_container() const { return kind->container; }
   EventHandler* handler(Event e) { return e == Event::click ? &on_click : &on_mouse_move; }
 };
 
@@ -75,7 +73,7 @@ class Window {
   Icon icon;                                       // every image of the stored icon
   Point scroll;                                    // how far the contents are scrolled
   Control* focus = nullptr;                        // the control with the keyboard focus
-  Control* pressed = nullptr;                      // a button held down under the pointer
+  Control* pressed = nullptr;                      // a control held down by the left button
   std::vector<std::unique_ptr<Control>> controls;  // creation order
   // Stored media that could not be read when the window was built, each as
   // "<control>: <reason>". The control stays empty (an object container keeps

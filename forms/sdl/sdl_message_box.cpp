@@ -3,7 +3,7 @@
 // it is open the main window is kept drawn and its input is dropped.
 #include <cstdio>
 
-#include "forms/classic/message_box.h"
+#include "forms/look/message_box.h"
 #include "forms/sdl/sdl_input.h"
 #include "forms/sdl/sdl_platform.h"
 #include "forms/sdl/x11_hints.h"

@@ -31,7 +31,7 @@
 
 #include <string>
 
-#include "forms/classic/dirty_region.h"
+#include "forms/look/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/sdl/desktop_alert.h"
 #include "forms/sdl/sdl_audio.h"

@@ -1,7 +1,7 @@
 // The modal <dialog> standing for the desktop's message box.
 #include "forms/web/web_message_box.h"
 
-#include "forms/classic/message_box.h"
+#include "forms/look/message_box.h"
 
 // The page side, in web_message_box.js.
 extern "C" {

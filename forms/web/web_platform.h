@@ -25,7 +25,7 @@
 
 #include <string>
 
-#include "forms/classic/dirty_region.h"
+#include "forms/look/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/web/web_audio.h"
 #include "forms/web/web_canvas.h"

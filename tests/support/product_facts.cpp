@@ -70,7 +70,7 @@ int main() {
   const std::string about = ", \"about\": {\"title\": " + quoted(cowsounds::kAboutTitle) +
                             ", \"text\": " + quoted(cowsounds::about_text()) + "}";
   const std::string json = "{\"quorvana\": " + window(cowsounds::form1_description(), about) +
-                           ",\n\"zembrilo\": " + window(fakeerror::tform1_description(), "") + "}\n";
+                           ",\n\"zembrilo\": " + window(fakeerror::tform1_description().window, "") + "}\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cowsounds/form1.h"
-#include "forms/classic/text_layout.h"
+#include "forms/look/text_layout.h"
 #include "forms/model/window.h"
 #include "forms/sdl/sdl_fonts.h"
 

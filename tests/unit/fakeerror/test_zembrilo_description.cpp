@@ -1,6 +1,5 @@
-// TForm1's stored description read as data, and what reading it builds:
-// members filled by name, handlers bound by name, glyphs and the opaque
-// warning sign.
+// zembrilo's dialog as the program builds it from its own resources: what its
+// description must hold for the dialog to work, checked on the built window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,179 +7,128 @@
 #include <vector>
 
 #include "fakeerror/tform1.h"
-#include "forms/application/button_kind.h"
+#include "forms/application/bitmap_button.h"
+#include "forms/application/centring.h"
 #include "tests/unit/fakeerror/zembrilo_dialog.h"
 
 namespace {
 
-using forms::ControlKind;
-using forms::Font;
+const forms::WindowSettings& stored_window() { return fakeerror::tform1_description().window.window; }
 
-struct ExpectedControl {
-  const char* name;
-  ControlKind kind;
-  forms::Rect rect;
-  std::string caption;
-  bool own_font;
-  Font font;  // when own_font
-  int tab_index;
-};
-
-const Font kArial16{"Arial", -16, 400};
-
-const ExpectedControl kExpected[] = {
-    {"Label1",
-     ControlKind::label,
-     {56, 16, 401, 18},
-     "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que ",
-     true,
-     kArial16,
-     -1},
-    {"Label2",
-     ControlKind::label,
-     {87, 45, 339, 18},
-     "voc\xC3\xAA possui um p\xC3\xAAnis pequeno. Voc\xC3\xAA possui um ",
-     false,
-     {},
-     -1},
-    {"Label3", ControlKind::label, {198, 77, 26, 14}, "p\xC3\xAAnis", true, Font{"Arial", -11, 400}, -1},
-    {"Image1", ControlKind::picture, {0, 16, 49, 57}, "", false, {}, -1},
-    {"Label4", ControlKind::label, {235, 73, 74, 18}, "pequeno ?", false, {}, -1},
-    {"btnSim", ControlKind::bitmap_button, {156, 129, 75, 40}, "&Sim", true, Font{"Arial", -16, 700}, 0},
-    {"btnNao", ControlKind::bitmap_button, {284, 129, 75, 40}, "&N\xC3\xA3o", true, Font{"Arial", -16, 700}, 1},
-};
-
-TEST(ZembriloDescription, WindowSettingsAsStored) {
-  const forms::WindowSettings& w = fakeerror::tform1_description().window;
-  EXPECT_EQ(w.name, "Form1");
-  EXPECT_EQ(w.caption, "Erro do sistema");
-  EXPECT_EQ(w.units, forms::Units::pixels);
-  EXPECT_EQ(w.outer_width, 515);
-  EXPECT_EQ(w.outer_height, 208);
-  EXPECT_EQ(w.left, 200);
-  EXPECT_EQ(w.top, 108);
-  EXPECT_EQ(w.border, forms::Border::sizeable);
-  EXPECT_FALSE(w.border_icons);
-  EXPECT_EQ(w.placement, forms::Placement::centred);
-  EXPECT_EQ(w.font, kArial16);
-  EXPECT_TRUE(w.auto_scroll);
-  EXPECT_TRUE(w.density_scaled);
-  EXPECT_EQ(w.design_dpi, 96);
-  EXPECT_EQ(w.design_text_height, 18);
-}
-
-TEST(ZembriloDescription, SevenControlsInCreationOrderWithExactTextsAndFonts) {
-  const auto& controls = fakeerror::tform1_description().controls;
-  ASSERT_EQ(controls.size(), std::size(kExpected));
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const forms::ControlRecord& r = controls[i];
-    const ExpectedControl& e = kExpected[i];
-    SCOPED_TRACE(e.name);
-    EXPECT_EQ(r.name, e.name);
-    EXPECT_EQ(r.kind, e.kind);
-    EXPECT_EQ((forms::Rect{r.left, r.top, r.width, r.height}), e.rect);
-    EXPECT_EQ(std::string(r.caption), e.caption);  // byte for byte, trailing blanks included
-    EXPECT_EQ(r.font.has_value(), e.own_font);
-    if (e.own_font && r.font) {
-      EXPECT_EQ(*r.font, e.font);
-    }
-    EXPECT_EQ(r.tab_index, e.tab_index);
-  }
-  EXPECT_EQ(controls[5].button_kind, forms::ButtonKind::yes);
-  EXPECT_EQ(controls[6].button_kind, forms::ButtonKind::no);
-  EXPECT_FALSE(controls[3].picture.empty());
-}
-
-TEST(ZembriloDescription, HandlersNamedPerEvent) {
-  const auto& controls = fakeerror::tform1_description().controls;
-  ASSERT_EQ(controls[5].events.size(), 1u);
-  EXPECT_EQ(controls[5].events[0].event, "OnClick");
-  EXPECT_EQ(controls[5].events[0].handler, "btnSimClick");
-  ASSERT_EQ(controls[6].events.size(), 1u);
-  EXPECT_EQ(controls[6].events[0].event, "OnMouseMove");
-  EXPECT_EQ(controls[6].events[0].handler, "btnNaoMouseMove");
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(controls[i].events.empty()) << controls[i].name;
-}
-
-TEST(ZembriloForm, ReadingFillsMembersByNameAndBindsHandlers) {
+TEST(ZembriloDialog, BuildsFromItsResourcesWithEveryMemberAndNoMediaError) {
   testing_support::ZembriloDialog d;
   ASSERT_TRUE(d.created.ok()) << d.created.error();
+  EXPECT_TRUE(d.media_errors.empty()) << d.media_errors.front();
   TForm1& f = *d.form;
-  const forms::Control* members[] = {f.btnSim, f.btnNao, f.Label1, f.Label2, f.Label3, f.Image1, f.Label4};
-  const char* names[] = {"btnSim", "btnNao", "Label1", "Label2", "Label3", "Image1", "Label4"};
-  for (std::size_t i = 0; i < std::size(members); ++i) {
-    ASSERT_NE(members[i], nullptr) << names[i];
-    EXPECT_EQ(members[i]->name, names[i]);
+  const std::pair<const forms::Control*, const char*> members[] = {
+      {f.btnSim, "btnSim"}, {f.btnNao, "btnNao"}, {f.Label1, "Label1"}, {f.Label2, "Label2"},
+      {f.Label3, "Label3"}, {f.Image1, "Image1"}, {f.Label4, "Label4"}};
+  for (const auto& [member, name] : members) {
+    ASSERT_NE(member, nullptr) << name;
+    EXPECT_EQ(member->name, name);
   }
-  EXPECT_TRUE(f.btnSim->on_click);
-  EXPECT_TRUE(f.btnNao->on_mouse_move);
-  EXPECT_FALSE(f.btnSim->on_mouse_move);
   EXPECT_EQ(d.app.main_form(), d.form);
-  // Label2 and Label4 follow the window's font; the buttons keep their own bold one.
-  EXPECT_EQ(f.Label2->font, kArial16);
-  EXPECT_TRUE(f.btnNao->font.bold());
 }
 
-TEST(ZembriloForm, OpensSizeableWithoutBorderIconsUnderTheApplicationTitle) {
+TEST(ZembriloDialog, EveryControlLiesInsideTheClientAreaAtTheDesignSize) {
   testing_support::ZembriloDialog d;
-  d.platform.path = "/opt/ZEMBRILO.EXE";
-  d.app.initialize(fakeerror::zembrilo_resources());
-  TForm1* again = nullptr;
-  ASSERT_TRUE(d.app.create_form(again).ok());
-  const forms::WindowStyle& s = d.platform.style;
-  EXPECT_EQ(s.title, "Erro do sistema");
+  ASSERT_TRUE(d.created.ok());
+  const forms::Rect client{0, 0, d.window().client.width, d.window().client.height};
+  for (const auto& c : d.window().controls)
+    EXPECT_EQ(forms::intersect(d.window().client_rect(*c), client), d.window().client_rect(*c)) << c->name;
+  EXPECT_FALSE(d.form->scroll_layout().horizontal.shown);
+  EXPECT_FALSE(d.form->scroll_layout().vertical.shown);
+}
+
+TEST(ZembriloDialog, OpensAsStoredUnderTheApplicationTitleAndIcon) {
+  testing_support::FakePlatform platform;
+  platform.path = "/opt/ZEMBRILO.EXE";
+  std::vector<std::string> errors;
+  forms::Application app(fakeerror::zembrilo_resources());
+  TForm1* form = nullptr;
+  app.create_form(form);
+  ASSERT_TRUE(app.open(platform, errors).ok());
+  const forms::WindowStyle& s = platform.style;
+  EXPECT_EQ(s.title, stored_window().caption);
   EXPECT_EQ(s.application_title, "Zembrilo");
-  EXPECT_EQ(s.border, forms::Border::sizeable);
-  EXPECT_FALSE(s.border_icons);
-  EXPECT_EQ(s.client, (forms::Size{507, 181}));
-  EXPECT_EQ(s.outer, (forms::Size{515, 208}));
+  EXPECT_EQ(s.border, stored_window().border);
+  EXPECT_EQ(s.border_icons, stored_window().border_icons);
+  EXPECT_EQ(s.outer, (forms::Size{stored_window().outer_width, stored_window().outer_height}));
+  EXPECT_EQ(s.client, forms::client_for_outer(s.outer, s.border));
   ASSERT_NE(s.application_icon, nullptr);
   ASSERT_EQ(s.application_icon->images.size(), 1u);
   EXPECT_EQ(s.application_icon->images[0].width, 32);
   EXPECT_EQ(s.icon, nullptr);  // the window has none of its own
 }
 
-TEST(ZembriloForm, ButtonsCarryTransparentGlyphsAndTheSignIsOpaque) {
+TEST(ZembriloDialog, YesIsTheDefaultAndEndsTheProgramNoIsTheCancelAndDoesNot) {
+  struct Case {
+    forms::KeyEvent key;
+    int result;
+    int quits;
+  };
+  const Case cases[] = {
+      {{forms::Key::enter, 0, 0}, forms::mr_yes, 1},
+      {{forms::Key::letter, 'S', forms::alt_key}, forms::mr_yes, 1},
+      {{forms::Key::escape, 0, 0}, forms::mr_no, 0},
+      {{forms::Key::letter, 'N', 0}, forms::mr_no, 0},
+  };
+  for (const Case& c : cases) {
+    testing_support::ZembriloDialog d;
+    d.form->show();
+    EXPECT_EQ(d.window().focus, d.form->btnSim) << "the focus starts on Sim";
+    d.form->key_down(c.key);
+    EXPECT_EQ(d.form->modal_result, c.result) << static_cast<int>(c.key.key) << c.key.letter;
+    EXPECT_EQ(d.platform.quits, c.quits) << static_cast<int>(c.key.key) << c.key.letter;
+    if (c.quits > 0) {
+      EXPECT_EQ(d.platform.exit_code, 0);
+    }
+  }
+}
+
+TEST(ZembriloDialog, ButtonsCarryTransparentGlyphsAndTheSignIsOpaque) {
   testing_support::ZembriloDialog d;
   ASSERT_TRUE(d.created.ok());
   for (const forms::Control* b : {d.form->btnSim, d.form->btnNao}) {
-    ASSERT_EQ(b->glyph.width, 18) << b->name;
-    ASSERT_EQ(b->glyph.height, 18);
-    EXPECT_EQ(b->glyph.at(0, 17) >> 24, 0u) << "bottom-left colour is transparent";
+    ASSERT_EQ(b->picture.width, 18) << b->name;
+    ASSERT_EQ(b->picture.height, 18);
+    EXPECT_EQ(b->picture.at(0, 17) >> 24, 0u) << "bottom-left colour is transparent";
     int opaque = 0;
-    for (std::uint32_t p : b->glyph.pixels) opaque += (p >> 24) == 255;
+    for (std::uint32_t p : b->picture.pixels) opaque += (p >> 24) == 255;
     EXPECT_GT(opaque, 20) << "the glyph itself is drawn";
   }
   const forms::Image& sign = d.form->Image1->picture;
-  ASSERT_EQ(sign.width, 43);
-  ASSERT_EQ(sign.height, 40);
+  ASSERT_FALSE(sign.empty());
   for (std::uint32_t p : sign.pixels) ASSERT_EQ(p >> 24, 255u) << "the warning sign is drawn opaque";
-  for (int y = 34; y < 40; ++y)
-    for (int x = 0; x < 43; ++x) ASSERT_EQ(sign.at(x, y), forms::rgb(192, 192, 192)) << x << "," << y;
-  EXPECT_EQ(sign.at(0, 0), forms::rgb(192, 192, 192));
+  EXPECT_EQ(sign.at(0, 0), forms::rgb(192, 192, 192)) << "on the dialog's grey";
   EXPECT_NE(std::count(sign.pixels.begin(), sign.pixels.end(), forms::rgb(255, 255, 0)), 0);
 }
 
-forms::Status read_tform1_from(const forms::WindowDescription& description) {
+forms::Status read_tform1_from(const forms::FormDescription& description) {
   testing_support::FakePlatform platform;
-  forms::Application app(platform);
+  std::vector<std::string> errors;
   const forms::FormResource stored[] = {{"TFORM1", &description}};
-  app.initialize({stored, {}, {}});
+  forms::Application app({stored, fakeerror::media_readers(), {}, {}});
   TForm1* f = nullptr;
-  return app.create_form(f);
+  app.create_form(f);
+  return app.open(platform, errors);
 }
 
-TEST(ZembriloForm, MissingMemberOrHandlerFailsTheReadByName) {
+TEST(ZembriloDialog, MissingMemberOrHandlerFailsTheReadByName) {
   const auto& real = fakeerror::tform1_description();
-  std::vector<forms::ControlRecord> without_nao(real.controls.begin(), real.controls.end() - 1);
-  const forms::Status missing_member = read_tform1_from({real.window, without_nao});
+  const auto& controls = real.window.controls;
+  std::vector<forms::ControlRecord> without_nao;
+  std::copy_if(controls.begin(), controls.end(), std::back_inserter(without_nao),
+               [](const forms::ControlRecord& r) { return r.name != "btnNao"; });
+  const forms::Status missing_member = read_tform1_from({{real.window.window, without_nao}, real.form});
   ASSERT_FALSE(missing_member.ok());
   EXPECT_NE(missing_member.error().find("btnNao"), std::string::npos) << missing_member.error();
 
   static const forms::EventBinding unknown[] = {{"OnClick", "btnTalvezClick"}};
-  std::vector<forms::ControlRecord> bad_handler(real.controls.begin(), real.controls.end());
-  bad_handler[5].events = unknown;
-  const forms::Status missing_handler = read_tform1_from({real.window, bad_handler});
+  std::vector<forms::ControlRecord> bad_handler(controls.begin(), controls.end());
+  for (forms::ControlRecord& r : bad_handler)
+    if (r.name == "btnSim") r.events = unknown;
+  const forms::Status missing_handler = read_tform1_from({{real.window.window, bad_handler}, real.form});
   ASSERT_FALSE(missing_handler.ok());
   EXPECT_NE(missing_handler.error().find("btnTalvezClick"), std::string::npos) << missing_handler.error();
 }

@@ -1,9 +1,10 @@
 // The button-form keyboard as a table: each key, with and without modifiers,
-// against the two buttons (0: &Sim, default; 1: &Não, cancel).
+// against the two buttons (0: &Sim, default; 1: &Não, cancel); then the
+// same keys on the test window's Yes and No buttons.
 #include <gtest/gtest.h>
 
 #include "forms/application/button_keys.h"
-#include "tests/unit/fakeerror/zembrilo_dialog.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -57,39 +58,41 @@ TEST(ButtonKeys, EachRowOfTheTable) {
 
 forms::KeyEvent letter(char c, unsigned mods = 0) { return {Key::letter, c, mods}; }
 
-TEST(DialogKeys, FocusStartsOnSimAndWearsTheDefaultFrame) {
-  testing_support::ZembriloDialog d;
-  d.form->show();
-  EXPECT_EQ(d.window().focus, d.form->btnSim);
-  d.form->key_down({Key::tab, 0, 0});
-  EXPECT_EQ(d.window().focus, d.form->btnNao);
-  EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{284, 129, 75, 40})) << "keyboard focus does not make it jump";
-  EXPECT_EQ(d.platform.beeps, 0);
+TEST(FormKeys, FocusStartsOnTheFirstInTabOrderAndTabMovesIt) {
+  testing_support::TestApplication t;
+  ASSERT_TRUE(t.opened.ok()) << t.opened.error();
+  t.form->show();
+  EXPECT_EQ(t.window().focus, t.form->btnYes);
+  t.form->key_down({Key::tab, 0, 0});
+  EXPECT_EQ(t.window().focus, t.form->btnNo);
+  EXPECT_EQ(t.form->btnNo->bounds, testing_support::rect_of(testing_support::test_record("btnNo")));
+  EXPECT_EQ(t.form->no_clicks + t.form->yes_clicks, 0) << "moving the focus clicks nothing";
 }
 
-TEST(DialogKeys, NoKeysRecordTheResultAndLeaveTheDialogOpen) {
-  testing_support::ZembriloDialog d;
-  d.form->show();
+TEST(FormKeys, CancelKeysClickNoAndRecordItsResult) {
+  testing_support::TestApplication t;
+  t.form->show();
   for (const forms::KeyEvent& k : {forms::KeyEvent{Key::escape, 0, 0}, letter('N'), letter('N', kAlt)}) {
-    d.form->modal_result = 0;
-    d.form->key_down(k);
-    EXPECT_EQ(d.form->modal_result, 7);
+    t.form->modal_result = 0;
+    t.form->key_down(k);
+    EXPECT_EQ(t.form->modal_result, forms::mr_no);
   }
-  d.form->key_down({Key::right, 0, 0});
-  d.form->key_down({Key::enter, 0, 0});
-  d.form->key_down({Key::space, 0, 0});
-  EXPECT_EQ(d.platform.quits, 0);
-  EXPECT_EQ(d.platform.beeps, 0);
+  EXPECT_EQ(t.form->no_clicks, 3);
+  // Enter and Space click the focused button, which is no longer the default one.
+  t.form->key_down({Key::right, 0, 0});
+  t.form->key_down({Key::enter, 0, 0});
+  t.form->key_down({Key::space, 0, 0});
+  EXPECT_EQ(t.form->no_clicks, 5);
+  EXPECT_EQ(t.form->yes_clicks, 0);
 }
 
-TEST(DialogKeys, SimEndsTheProgramWithZero) {
+TEST(FormKeys, DefaultKeysClickYesAndRecordItsResult) {
   for (const forms::KeyEvent& k : {letter('S'), letter('S', kAlt), forms::KeyEvent{Key::enter, 0, 0}}) {
-    testing_support::ZembriloDialog d;
-    d.form->show();
-    d.form->key_down(k);
-    EXPECT_EQ(d.platform.quits, 1);
-    EXPECT_EQ(d.platform.exit_code, 0);
-    EXPECT_EQ(d.form->modal_result, 6);
+    testing_support::TestApplication t;
+    t.form->show();
+    t.form->key_down(k);
+    EXPECT_EQ(t.form->yes_clicks, 1);
+    EXPECT_EQ(t.form->modal_result, forms::mr_yes);
   }
 }
 

@@ -1,11 +1,10 @@
-// Pure layout functions of the forms runtime used by zembrilo: centring, the
-// application title, and density scaling.
+// Layout of forms: centring, the application title, and density scaling.
 #include <gtest/gtest.h>
 
 #include "forms/application/app_title.h"
 #include "forms/application/centring.h"
 #include "forms/application/density.h"
-#include "tests/unit/fakeerror/zembrilo_dialog.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -30,13 +29,14 @@ TEST(Centring, ClassicSizeableFrameLeaves507By181) {
 }
 
 TEST(Centring, FirstShowCentresOnceFromTheOuterSize) {
-  testing_support::ZembriloDialog d;
-  d.platform.screen = {640, 480};
-  d.form->show();
-  EXPECT_EQ(d.platform.moved_to, (forms::Point{62, 136}));
-  d.platform.moved_to = {-1, -1};
-  d.form->show();  // the rule is cleared after the first showing
-  EXPECT_EQ(d.platform.moved_to, (forms::Point{-1, -1}));
+  testing_support::TestApplication t;
+  const forms::WindowSettings& w = testing_support::test_form_description().window.window;
+  t.platform.screen = {640, 480};
+  t.form->show();
+  EXPECT_EQ(t.platform.moved_to, forms::centred_position({640, 480}, {w.outer_width, w.outer_height}));
+  t.platform.moved_to = {-1, -1};
+  t.form->show();  // the rule is cleared after the first showing
+  EXPECT_EQ(t.platform.moved_to, (forms::Point{-1, -1}));
 }
 
 TEST(ApplicationTitle, FromTheProgramFileName) {
@@ -86,51 +86,57 @@ TEST(Density, ArithmeticRoundsToNearest) {
 int liberation_like(const forms::Font& f) { return f.pixel_size() + 2; }  // -16 -> 18, -20 -> 22
 int dejavu_like(const forms::Font& f) { return f.pixel_size() + 3; }      // -16 -> 19
 
+forms::Rect stored(std::string_view name) { return testing_support::rect_of(testing_support::test_record(name)); }
+int own_font_height(std::string_view name) { return testing_support::test_record(name).font->height; }
+
 TEST(Density, At96WithDesignTextHeightNothingChanges) {
-  testing_support::ZembriloDialog d(96, liberation_like);
-  ASSERT_TRUE(d.created.ok());
-  EXPECT_EQ(d.window().font.height, -16);
-  EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{284, 129, 75, 40}));
-  EXPECT_EQ(d.form->Label3->font.height, -11);
+  testing_support::TestApplication t(96, liberation_like);
+  ASSERT_TRUE(t.opened.ok()) << t.opened.error();
+  EXPECT_EQ(t.window().font.height, -16);
+  EXPECT_EQ(t.form->btnNo->bounds, stored("btnNo"));
+  EXPECT_EQ(t.form->PictureBox->bounds, stored("PictureBox"));
+  EXPECT_EQ(t.form->Title->font.height, own_font_height("Title"));
 }
 
 TEST(Density, At120ControlsAndOwnFontsGrowWhileTheWindowKeepsItsSize) {
-  testing_support::ZembriloDialog d(120, liberation_like);
-  ASSERT_TRUE(d.created.ok());
-  TForm1& f = *d.form;
-  EXPECT_EQ(d.window().font.height, -20);
+  testing_support::TestApplication t(120, liberation_like);
+  ASSERT_TRUE(t.opened.ok());
+  testing_support::TestForm& f = *t.form;
+  EXPECT_EQ(t.window().font.height, -20);
   // A line of -20 measures 22 against the design 18: everything scales by 22/18.
-  EXPECT_EQ(f.btnSim->bounds, forms::scale_rect({156, 129, 75, 40}, 22, 18));
-  EXPECT_EQ(f.Image1->bounds, forms::scale_rect({0, 16, 49, 57}, 22, 18));
-  EXPECT_EQ(f.Label3->font.height, forms::mul_div(-11, 22, 18));  // its own font scales
-  EXPECT_EQ(f.Label1->font.height, forms::mul_div(-16, 22, 18));
-  EXPECT_EQ(f.btnSim->font.height, forms::mul_div(-16, 22, 18));
-  EXPECT_EQ(f.Label2->font.height, -20);  // follows the window font, scaled once only
-  EXPECT_EQ(d.window().client, (forms::Size{507, 181}));
-  EXPECT_EQ(d.platform.style.outer, (forms::Size{515, 208}));
-  // The buttons' bottom edge now lies below the client area: a vertical bar shows.
-  EXPECT_TRUE(f.scroll_layout().vertical.shown);
+  EXPECT_EQ(f.btnYes->bounds, forms::scale_rect(stored("btnYes"), 22, 18));
+  EXPECT_EQ(f.Picture->bounds, forms::scale_rect(stored("Picture"), 22, 18));
+  EXPECT_EQ(f.PictureBox->bounds, forms::scale_rect(stored("PictureBox"), 22, 18)) << "inside its frame too";
+  EXPECT_EQ(f.Title->font.height, forms::mul_div(own_font_height("Title"), 22, 18));  // its own font scales
+  EXPECT_EQ(f.btnYes->font.height, forms::mul_div(own_font_height("btnYes"), 22, 18));
+  EXPECT_EQ(f.Caption->font.height, -20);  // follows the window font, scaled once only
+  const forms::WindowSettings& w = testing_support::test_form_description().window.window;
+  EXPECT_EQ(t.platform.style.outer, (forms::Size{w.outer_width, w.outer_height}));
+  EXPECT_EQ(t.window().client, forms::client_for_outer(t.platform.style.outer, w.border));
+  // The No button's right edge now lies beyond the client area: a bar shows.
+  ASSERT_GT(f.btnNo->bounds.right(), t.window().client.width);
+  EXPECT_TRUE(f.scroll_layout().horizontal.shown);
 }
 
 TEST(Density, At96AFaceMeasuring19RescalesEveryControl) {
-  testing_support::ZembriloDialog d(96, dejavu_like);
-  ASSERT_TRUE(d.created.ok());
-  EXPECT_EQ(d.window().font.height, -16);
-  EXPECT_EQ(d.form->btnNao->bounds, forms::scale_rect({284, 129, 75, 40}, 19, 18));
+  testing_support::TestApplication t(96, dejavu_like);
+  ASSERT_TRUE(t.opened.ok());
+  EXPECT_EQ(t.window().font.height, -16);
+  EXPECT_EQ(t.form->btnNo->bounds, forms::scale_rect(stored("btnNo"), 19, 18));
 }
 
 TEST(Density, AFaceWithUnusableMetricsScalesNothing) {
   // No face opened (0), or metrics no working face has for a 16-px character.
   for (int line : {0, -5, 1, 7, 65, 1000}) {
-    testing_support::ZembriloDialog d(96, [line](const forms::Font&) { return line; });
-    ASSERT_TRUE(d.created.ok());
-    EXPECT_EQ(d.form->btnNao->bounds, (forms::Rect{284, 129, 75, 40})) << "line height " << line;
-    EXPECT_EQ(d.form->Label3->font.height, -11) << "line height " << line;
+    testing_support::TestApplication t(96, [line](const forms::Font&) { return line; });
+    ASSERT_TRUE(t.opened.ok());
+    EXPECT_EQ(t.form->btnNo->bounds, stored("btnNo")) << "line height " << line;
+    EXPECT_EQ(t.form->Title->font.height, own_font_height("Title")) << "line height " << line;
   }
   // The usable extremes still scale.
   for (int line : {8, 64}) {
-    testing_support::ZembriloDialog d(96, [line](const forms::Font& f) { return f.pixel_size() == 16 ? line : 0; });
-    EXPECT_EQ(d.form->btnNao->bounds, forms::scale_rect({284, 129, 75, 40}, line, 18)) << "line height " << line;
+    testing_support::TestApplication t(96, [line](const forms::Font& f) { return f.pixel_size() == 16 ? line : 0; });
+    EXPECT_EQ(t.form->btnNo->bounds, forms::scale_rect(stored("btnNo"), line, 18)) << "line height " << line;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "forms/application/scroll_bars.h"
 #include "tests/support/memory_canvas.h"
-#include "tests/unit/fakeerror/zembrilo_dialog.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
@@ -49,55 +49,78 @@ TEST(ScrollLayout, PartsAndPositions) {
   EXPECT_EQ(forms::scroll_position_for_thumb(h, 10'000), h.max_position());
 }
 
-TEST(DialogScrollBars, NoneAtTheDesignSize) {
-  testing_support::ZembriloDialog d;
-  ASSERT_TRUE(d.created.ok());
-  EXPECT_FALSE(d.form->scroll_layout().horizontal.shown);
-  EXPECT_FALSE(d.form->scroll_layout().vertical.shown);
+forms::Rect stored(std::string_view name) { return testing_support::rect_of(testing_support::test_record(name)); }
+
+TEST(FormScrollBars, NoneAtTheDesignSize) {
+  testing_support::TestApplication t;
+  ASSERT_TRUE(t.opened.ok()) << t.opened.error();
+  EXPECT_FALSE(t.form->scroll_layout().horizontal.shown);
+  EXPECT_FALSE(t.form->scroll_layout().vertical.shown);
 }
 
-TEST(DialogScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
-  testing_support::ZembriloDialog d;
-  TForm1& f = *d.form;
-  f.resized({330, 200});  // narrower than btnNao's right edge (359) and Label1's
+TEST(FormScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
+  testing_support::TestApplication t;
+  testing_support::TestForm& f = *t.form;
+  const forms::Rect no = stored("btnNo");
+  const int height = t.window().client.height;
+  f.resized({no.right() - 35, height});  // narrower than the No button's right edge, the farthest
   const forms::ScrollBar& h = f.scroll_layout().horizontal;
   ASSERT_TRUE(h.shown);
   EXPECT_FALSE(f.scroll_layout().vertical.shown);
-  EXPECT_EQ(h.range, f.Label1->bounds.right());  // the farthest edge
+  EXPECT_EQ(h.range, no.right());
 
   const forms::Point forward_arrow{h.bar.right() - 4, h.bar.y + 8};
-  d.platform.clear();
+  t.platform.clear();
   f.mouse_down(forward_arrow, forms::left_button, 0);
   f.mouse_up(forward_arrow, forms::left_button, 0);
-  EXPECT_EQ(d.window().scroll.x, forms::kScrollLine);
-  ASSERT_FALSE(d.platform.invalidated.empty());
-  EXPECT_EQ(d.platform.invalidated.front(), (forms::Rect{0, 0, 330, 200})) << "the shifted contents are repainted";
-  EXPECT_EQ(d.window().client_rect(*f.btnNao).x, 284 - forms::kScrollLine);
-  EXPECT_EQ(f.btnNao->bounds.x, 284) << "the control's own place is unchanged";
+  EXPECT_EQ(t.window().scroll.x, forms::kScrollLine);
+  ASSERT_FALSE(t.platform.invalidated.empty());
+  EXPECT_EQ(t.platform.invalidated.front(), (forms::Rect{0, 0, no.right() - 35, height}))
+      << "the shifted contents are repainted";
+  EXPECT_EQ(t.window().client_rect(*f.btnNo).x, no.x - forms::kScrollLine);
+  EXPECT_EQ(f.btnNo->bounds.x, no.x) << "the control's own place is unchanged";
+  EXPECT_EQ(t.window().client_rect(*f.PictureBox).x, stored("Frame").x + stored("PictureBox").x - forms::kScrollLine)
+      << "a frame's children move with it";
 
   // Painted: the bar's arrow button face at its place, the contents shifted.
-  testing_support::MemoryCanvas canvas(330, 200, d.platform);
-  f.paint(canvas, {0, 0, 330, 200});
+  testing_support::MemoryCanvas canvas(no.right() - 35, height, t.platform);
+  f.paint(canvas, {0, 0, no.right() - 35, height});
   const forms::Rect arrow{h.bar.right() - forms::kScrollBarSize, h.bar.y, forms::kScrollBarSize, forms::kScrollBarSize};
   EXPECT_EQ(canvas.at(arrow.x + 3, arrow.y + 3), forms::colors::button_face);
   EXPECT_EQ(canvas.at(arrow.right() - 1, arrow.y + 2), forms::colors::dark_shadow);  // raised edge
   EXPECT_EQ(canvas.at(arrow.x + 8, arrow.y + 8), forms::colors::dark_shadow);        // the arrow
-  EXPECT_EQ(d.window().control_at({284 - forms::kScrollLine + 1, 130}), f.btnNao);
+  EXPECT_EQ(t.window().control_at({no.x - forms::kScrollLine + 1, no.y + 1}), f.btnNo);
 
-  f.resized({507, 200});  // everything fits again: the bar goes, the contents return
+  f.resized({no.right() + 30, height});  // everything fits again: the bar goes, the contents return
   EXPECT_FALSE(f.scroll_layout().horizontal.shown);
-  EXPECT_EQ(d.window().scroll.x, 0);
+  EXPECT_EQ(t.window().scroll.x, 0);
 }
 
-TEST(DialogScrollBars, ButtonLandingOutsideAShrunkenClientBringsTheBar) {
-  testing_support::ZembriloDialog d;
-  TForm1& f = *d.form;
-  f.resized({500, 181});  // still wider than every control
+TEST(FormScrollBars, ButtonLandingOutsideAShrunkenClientBringsTheBar) {
+  testing_support::TestApplication t;
+  testing_support::TestForm& f = *t.form;
+  const forms::Rect no = stored("btnNo");
+  f.resized({no.right() + 10, t.window().client.height});  // still wider than every control
   ASSERT_FALSE(f.scroll_layout().horizontal.shown);
-  f.set_left(*f.btnNao, 429);
+  f.set_left(*f.btnNo, no.x + 40);
   f.mouse_move({0, 0}, 0, 0);  // the next event settles the move
   EXPECT_TRUE(f.scroll_layout().horizontal.shown);
-  EXPECT_EQ(f.scroll_layout().horizontal.range, 504);
+  EXPECT_EQ(f.scroll_layout().horizontal.range, no.right() + 40);
+}
+
+TEST(FormScrollBars, NoneWhereTheDescriptionAsksForNone) {
+  forms::FormDescription fixed = testing_support::test_form_description();
+  fixed.form.auto_scroll = false;
+  testing_support::FakePlatform platform;
+  std::vector<std::string> runs, errors;
+  const forms::FormResource stored_forms[] = {{"TTESTFORM", &fixed}};
+  forms::Application app({stored_forms, testing_support::test_readers(runs), {}, {}});
+  testing_support::TestForm* f = nullptr;
+  app.create_form(f);
+  ASSERT_TRUE(app.open(platform, errors).ok());
+  f->resized({100, 100});
+  EXPECT_FALSE(f->scroll_layout().horizontal.shown);
+  EXPECT_FALSE(f->scroll_layout().vertical.shown);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Line breaking for labels and message boxes.
-#include "forms/classic/text_layout.h"
+#include "forms/look/text_layout.h"
 
 namespace forms {
 

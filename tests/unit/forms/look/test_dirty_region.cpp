@@ -1,7 +1,7 @@
 // Repaint rectangles: distant ones stay apart, overlapping ones merge.
 #include <gtest/gtest.h>
 
-#include "forms/classic/dirty_region.h"
+#include "forms/look/dirty_region.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Layout and painting of the runtime's own message box, and its two icons.
-#include "forms/classic/message_box.h"
+#include "forms/look/message_box.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "forms/classic/button_look.h"
-#include "forms/classic/paint.h"
-#include "forms/classic/text_layout.h"
+#include "forms/look/button_look.h"
+#include "forms/look/edges.h"
+#include "forms/look/text_layout.h"
 
 namespace forms {
 
@@ -51,11 +51,7 @@ void paint_message_box(Canvas& canvas, const MessageBoxLayout& l, const Image& i
     canvas.draw_text(l.font, line, {l.text_at.x, y}, colors::window_text);
     y += l.line_height;
   }
-  Control ok;
-  ok.caption = "OK";
-  ok.font = l.font;
-  ok.kind = ControlKind::bitmap_button;
-  paint_button(canvas, ok, l.ok_button, ButtonState{true, true, ok_pressed}, metrics);
+  paint_button(canvas, l.ok_button, ButtonFace{"OK", l.font}, ButtonState{true, true, ok_pressed}, metrics);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Collecting and merging repaint rectangles.
-#include "forms/classic/dirty_region.h"
+#include "forms/look/dirty_region.h"
 
 namespace forms {
 

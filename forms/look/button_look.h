@@ -2,12 +2,23 @@
 // frame, the focus mark, the pressed look and an underlined accelerator.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "forms/model/window.h"
+#include "forms/font.h"
+#include "forms/image.h"
 #include "forms/platform.h"
 
 namespace forms {
+
+// What a button shows: its caption ("&" before the accelerator letter), in a
+// font and colour, with an optional glyph left of it.
+struct ButtonFace {
+  std::string_view caption;
+  Font font;
+  Color text_color = colors::window_text;
+  const Image* glyph = nullptr;
+};
 
 struct ButtonState {
   bool is_default = false;  // Enter would press it: heavier black frame
@@ -15,7 +26,7 @@ struct ButtonState {
   bool pressed = false;     // sunken while held
 };
 
-void paint_button(Canvas& canvas, const Control& button, Rect r, ButtonState state, TextMetrics& metrics);
+void paint_button(Canvas& canvas, Rect r, const ButtonFace& button, ButtonState state, TextMetrics& metrics);
 
 // "&Sim" -> "Sim" with the index of the letter after "&" (npos when none).
 struct Mnemonic {

@@ -1,9 +1,9 @@
 // Painting push buttons in the classic look.
-#include "forms/classic/button_look.h"
+#include "forms/look/button_look.h"
 
 #include <cctype>
 
-#include "forms/classic/paint.h"
+#include "forms/look/edges.h"
 
 namespace forms {
 
@@ -46,7 +46,7 @@ std::size_t utf8_length(const std::string& s, std::size_t i) {
 
 }  // namespace
 
-void paint_button(Canvas& canvas, const Control& button, Rect r, ButtonState state, TextMetrics& metrics) {
+void paint_button(Canvas& canvas, Rect r, const ButtonFace& button, ButtonState state, TextMetrics& metrics) {
   canvas.fill(r, colors::button_face);
   Rect face = r;
   if (state.is_default) {
@@ -61,12 +61,12 @@ void paint_button(Canvas& canvas, const Control& button, Rect r, ButtonState sta
   const Mnemonic m = parse_mnemonic(button.caption);
   const Size text = metrics.text_size(button.font, m.text);
   constexpr int kSpacing = 4;
-  const int glyph_w = button.glyph.empty() ? 0 : button.glyph.width;
+  const int glyph_w = button.glyph == nullptr || button.glyph->empty() ? 0 : button.glyph->width;
   const int content_w = text.width + (glyph_w > 0 ? glyph_w + kSpacing : 0);
   const int shift = state.pressed ? 1 : 0;
   const int left = r.x + (r.width - content_w) / 2 + shift;
   const int mid_y = r.y + r.height / 2 + shift;
-  if (glyph_w > 0) canvas.draw_image(button.glyph, {left, mid_y - button.glyph.height / 2});
+  if (glyph_w > 0) canvas.draw_image(*button.glyph, {left, mid_y - button.glyph->height / 2});
   const Point text_at{left + (glyph_w > 0 ? glyph_w + kSpacing : 0), mid_y - text.height / 2};
   canvas.draw_text(button.font, m.text, text_at, button.text_color);
   if (m.underline != std::string::npos) {

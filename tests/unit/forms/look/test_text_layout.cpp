@@ -1,7 +1,7 @@
 // Line breaking: carriage returns and word wrapping at spaces.
 #include <gtest/gtest.h>
 
-#include "forms/classic/text_layout.h"
+#include "forms/look/text_layout.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

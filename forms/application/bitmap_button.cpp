@@ -1,0 +1,39 @@
+// The bitmap button's classes and how it paints: the classic push button face
+// with its picture as the glyph; focused, it is also the default button.
+#include "forms/application/bitmap_button.h"
+
+#include "forms/look/button_look.h"
+
+namespace forms {
+
+namespace {
+
+void paint_bitmap_button(Canvas& canvas, TextMetrics& metrics, const Control& c, const ControlPaint& s) {
+  const ButtonFace face{c.caption, c.font, c.text_color, &c.picture};
+  paint_button(canvas, s.rect, face, ButtonState{s.focused, s.focused, s.pressed}, metrics);
+}
+
+constexpr ButtonClass button_class(ButtonKind kind, ButtonRoles roles) {
+  ButtonClass b;
+  b.name = "BitBtn";
+  b.takes_focus = true;
+  b.pushes = true;
+  b.paint = paint_bitmap_button;
+  b.button_kind = kind;
+  b.roles = roles;
+  return b;
+}
+
+}  // namespace
+
+const ButtonClass bitmap_button_class = button_class(ButtonKind::custom, {});
+const ButtonClass yes_button_class = button_class(ButtonKind::yes, {true, false, mr_yes});
+const ButtonClass no_button_class = button_class(ButtonKind::no, {false, true, mr_no});
+
+const ButtonClass* button_class_of(const Control& c) {
+  for (const ButtonClass* b : {&bitmap_button_class, &yes_button_class, &no_button_class})
+    if (c.kind == b) return b;
+  return nullptr;
+}
+
+}  // namespace forms

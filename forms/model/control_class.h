@@ -1,0 +1,35 @@
+// ControlClass: what every control of one kind does, said once, in one record
+// owned by the library that owns the kind (the classic look's labels, frames
+// and pictures; the host's object containers; the application's controls).
+// A description names each control's class; the model, the host and the
+// forms ask the class, never the kind by name.
+#pragma once
+
+#include <string_view>
+
+#include "forms/geometry.h"
+#include "forms/platform.h"
+
+namespace forms {
+
+class Control;
+
+// The plain state a control is painted from.
+struct ControlPaint {
+  Rect rect;                               // client pixels
+  Color background = colors::button_face;  // the surface it stands on
+  bool pressed = false;                    // held down by the left button
+  bool focused = false;                    // has the keyboard focus
+};
+
+struct ControlClass {
+  std::string_view name;
+  bool windowed = true;      // has a window of its own: lies above its container's window-less controls
+  bool container = false;    // holds controls, painted and hit inside it
+  bool takes_focus = false;  // joins the tab order when it has a tab index
+  bool pushes = false;       // a left press holds it down until release; a double-click presses it again
+  // Paints the control inside `state.rect` (clipped to what is dirty); null: nothing to see.
+  void (*paint)(Canvas& canvas, TextMetrics& metrics, const Control& control, const ControlPaint& state) = nullptr;
+};
+
+}  // namespace forms
