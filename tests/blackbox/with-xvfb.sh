@@ -35,9 +35,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+width=${screen%%x*}
+rest=${screen#*x}
+height=${rest%%x*}
+depth=${rest#*x}
+xvfb_screen=$screen
+if [ "$desktop" = weston ]; then
+  # One column more than weston's window, where the pointer waits while weston
+  # starts: weston takes the pointer into its output only on an enter event,
+  # and one sent while its output is still being set up is lost, after which
+  # it ignores every move. From that column, the first move into its window
+  # enters it once weston is ready.
+  xvfb_screen="$((width + 1))x${height}x${depth}"
+fi
+
 fifo=$(mktemp -u /tmp/xvfb-fd.XXXXXX)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -dpi 96 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 20 display_number <"$fifo"
 rm -f "$fifo"
@@ -82,9 +96,7 @@ case "$desktop" in
     config="$runtime/weston.ini"
     # A plain background and no panel, so screenshots show only the programs.
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff204060\npanel-position=none\n' >"$config"
-    width=${screen%%x*}
-    rest=${screen#*x}
-    height=${rest%%x*}
+    xdotool mousemove "$width" 0
     XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman --socket=wayland-test \
       --config="$config" --width="$((width / ${WESTON_SCALE:-1}))" --height="$((height / ${WESTON_SCALE:-1}))" \
       ${WESTON_SCALE:+--scale="$WESTON_SCALE"} \
