@@ -4,7 +4,8 @@
 #    the third-party notices, in one zip;
 #  - the web build's static site (CPACK_WEB_SITE_DIR), when it exists, as a .tar.gz.
 # Both archives list their files in name order, each with the time of
-# SOURCE_DATE_EPOCH, so that the same files give the same bytes.
+# SOURCE_DATE_EPOCH, so that the same files give the same bytes (the zip is
+# written by zip_folder.py).
 cmake_minimum_required(VERSION 3.25)
 set(out ${CPACK_PACKAGE_DIRECTORY})
 set(version ${CPACK_PACKAGE_VERSION})
@@ -46,7 +47,12 @@ if(CPACK_WINDOWS_BUILDS)
       file(COPY ${CMAKE_MATCH_2}/${exe} DESTINATION ${folder})
     endforeach()
   endforeach()
-  pack(${out}/${name}.zip cf zip ${name})
+  # Python's zip writer: CMake's also stores each file's access and change times.
+  execute_process(COMMAND ${CPACK_PYTHON} ${CPACK_ZIP_SCRIPT} ${out}/${name}.zip ${stage} ${name} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zipping ${name} failed: ${rc}")
+  endif()
+  message(STATUS "Made ${out}/${name}.zip")
 endif()
 
 if(CPACK_WEB_SITE_DIR AND IS_DIRECTORY ${CPACK_WEB_SITE_DIR})
