@@ -121,24 +121,6 @@ def find_colour(shot, colour):
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def compositor_click(x, y, done, what, tries=3):
-    """A click through the nested compositor, until `done()`. weston gives its
-    surface the pointer only once it has handled the move into it; a click sent
-    in the same instant can reach it first and go nowhere on a loaded machine,
-    so the pointer rests there before each click, which is sent again, a pixel
-    further (a move to where the pointer is already makes no event), if it was
-    lost."""
-    for attempt in range(tries):
-        xdriver.pointer_to(x + attempt, y)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "click", "1"], check=True, timeout=10)
-        try:
-            return xdriver.wait_until(done, timeout=4, what=what)
-        except xdriver.Failure:
-            if attempt == tries - 1:
-                raise
-
-
 def test_wayland(quorvana, zembrilo):
     check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
     shots = os.environ.get("DESKTOP_SHOTS")  # where to keep the screenshots, if anywhere
@@ -161,7 +143,7 @@ def test_wayland(quorvana, zembrilo):
             if shots:
                 shot.save(os.path.join(shots, "quorvana-wayland.ppm"))
             # A click on the normal cow reaches the program: its sound is played.
-            compositor_click(x0 + PICTURE1[0], y0 + PICTURE1[1],
+            xdriver.compositor_click(x0 + PICTURE1[0], y0 + PICTURE1[1],
                              lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000,
                              "the cow's sound after a click under Wayland")
             check(program.running(), f"quorvana ended after the click: {program.stderr()}")
@@ -176,7 +158,7 @@ def test_wayland(quorvana, zembrilo):
             # The sign's yellow starts at column 9, row 2 of Image1: btnSim's centre from there.
             sim_x, sim_y = FACTS.centre("zembrilo", "btnSim")
             sim = (sign[0] - 9 - IMAGE1[0] + sim_x, sign[1] - 2 - IMAGE1[1] + sim_y)
-            compositor_click(*sim, lambda: not program.running(), "zembrilo ending after a click on Sim")
+            xdriver.compositor_click(*sim, lambda: not program.running(), "zembrilo ending after a click on Sim")
             code = program.wait(timeout=5)
             check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
 

@@ -237,6 +237,24 @@ def click_at(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
 
 
+def compositor_click(x, y, done, what, tries=3):
+    """A click through the nested compositor, until `done()`. weston gives its
+    surface the pointer only once it has handled the move into it; a click sent
+    in the same instant can reach it first and go nowhere on a loaded machine,
+    so the pointer rests there before each click, which is sent again, a pixel
+    further (a move to where the pointer is already makes no event), if it was
+    lost."""
+    for attempt in range(tries):
+        pointer_to(x + attempt, y)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "click", "1"], check=True, timeout=10)
+        try:
+            return wait_until(done, timeout=4, what=what)
+        except Failure:
+            if attempt == tries - 1:
+                raise
+
+
 def press_key(win, key):
     """Gives the window the keyboard focus and presses `key` (an xdotool key name)."""
     subprocess.run(["xdotool", "windowfocus", "--sync", str(win)], check=True, timeout=10)
