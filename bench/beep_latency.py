@@ -4,7 +4,8 @@ loaded, the sound theme read and decoded on the way). libcanberra plays into
 an ALSA device that is a file; the move is one XTest motion event.
 
 usage: tests/blackbox/with-xvfb.sh /usr/bin/python3 bench/beep_latency.py ZEMBRILO [RUNS]
-Prints each run's milliseconds and their median."""
+Prints each run's milliseconds and their median. The products' facts are
+read from PRODUCT_FACTS, or else from the build that ZEMBRILO belongs to."""
 
 import ctypes
 import os
@@ -13,10 +14,8 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "blackbox"))
-import xtest  # noqa: E402
-
-NAO_CENTRE = (284 + 37, 129 + 20)
+import product_facts
+import xdriver
 
 
 def motion(x, y):
@@ -34,20 +33,21 @@ def motion(x, y):
     return moved
 
 
-def one_run(zembrilo, tmp):
+def one_run(zembrilo, facts, tmp):
     alsa = os.path.join(tmp, "alsa.raw")
     if os.path.exists(alsa):
         os.unlink(alsa)
     with open(os.path.join(tmp, ".asoundrc"), "w") as f:
         f.write('pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' % alsa)
     motion(0, 0)  # away from where "Não" will be
-    with xtest.Program([zembrilo], {"HOME": tmp, "SDL_AUDIODRIVER": "nonexistent"}) as program:
-        win = xtest.wait_for_window("Erro do sistema", program.pid)
-        x, y, _, _ = xtest.window_geometry(win)
+    with xdriver.Program([zembrilo], {"HOME": tmp, "SDL_AUDIODRIVER": "nonexistent"}) as program:
+        win = xdriver.wait_for_window(facts.caption("zembrilo"), program.pid)
+        x, y, _, _ = xdriver.window_geometry(win)
         time.sleep(0.5)
         if os.path.exists(alsa):
             return None  # a beep before the move
-        moved = motion(x + NAO_CENTRE[0], y + NAO_CENTRE[1])
+        nao_x, nao_y = facts.centre("zembrilo", "btnNao")
+        moved = motion(x + nao_x, y + nao_y)
         while not (os.path.exists(alsa) and os.path.getsize(alsa) > 0):
             if time.monotonic() - moved > 2:
                 return None
@@ -57,8 +57,11 @@ def one_run(zembrilo, tmp):
 
 def main():
     zembrilo, runs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    build = os.path.dirname(os.path.dirname(os.path.abspath(zembrilo)))
+    os.environ.setdefault("PRODUCT_FACTS", os.path.join(build, "tests", "support", "product_facts.json"))
+    facts = product_facts.load()
     with tempfile.TemporaryDirectory() as tmp:
-        times = [one_run(zembrilo, tmp) for _ in range(runs)]
+        times = [one_run(zembrilo, facts, tmp) for _ in range(runs)]
     played = [t for t in times if t is not None]
     print("first beep after the move (ms):", " ".join(f"{t:.1f}" if t is not None else "none" for t in times))
     if played:

@@ -121,16 +121,6 @@ def find_colour(shot, colour):
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def pointer_click(x, y):
-    """A pointer that comes to rest on (x, y), then clicks there, as a hand
-    does. Under weston, SDL takes the pointer's place from its moves only: a
-    click sent with the move that entered the window lands where SDL last saw
-    the pointer."""
-    xdriver.pointer_to(x, y)
-    time.sleep(0.3)
-    subprocess.run(["xdotool", "click", "1"], check=True, timeout=10)
-
-
 def test_wayland(quorvana, zembrilo):
     check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
     shots = os.environ.get("DESKTOP_SHOTS")  # where to keep the screenshots, if anywhere
@@ -153,7 +143,7 @@ def test_wayland(quorvana, zembrilo):
             if shots:
                 shot.save(os.path.join(shots, "quorvana-wayland.ppm"))
             # A click on the normal cow reaches the program: its sound is played.
-            pointer_click(x0 + PICTURE1[0], y0 + PICTURE1[1])
+            xdriver.rest_and_click(x0 + PICTURE1[0], y0 + PICTURE1[1])
             xdriver.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
                                what="the cow's sound after a click under Wayland")
             check(program.running(), f"quorvana ended after the click: {program.stderr()}")
@@ -168,7 +158,7 @@ def test_wayland(quorvana, zembrilo):
             # The sign's yellow starts at column 9, row 2 of Image1: btnSim's centre from there.
             sim_x, sim_y = FACTS.centre("zembrilo", "btnSim")
             sim = (sign[0] - 9 - IMAGE1[0] + sim_x, sign[1] - 2 - IMAGE1[1] + sim_y)
-            pointer_click(*sim)
+            xdriver.rest_and_click(*sim)
             code = program.wait(timeout=5)
             check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
 

@@ -1,7 +1,8 @@
 """zembrilo's beep is the desktop's alert sound, through libcanberra, and our
 own tone only when that cannot play.
 
-usage: desktop_alert.py ZEMBRILO   (under with-xvfb.sh)
+usage: desktop_alert.py ZEMBRILO [with_theme|without_canberra_driver|without_theme ...]
+(under with-xvfb.sh)
 
 libcanberra writes to an ALSA device that is a file (the `file` plugin over
 the `null` device, set up in a private HOME's .asoundrc); our own tone goes to
@@ -14,15 +15,17 @@ SDL's disk audio file. A move over "Não" must fill exactly one of the two:
 
 import os
 import subprocess
-import sys
 import tempfile
 import time
 
-import xtest
-from xtest import check
+import product_facts
+import xdriver
+from scenarios import Scenarios, Skip
+from xdriver import check
 
-TITLE = "Erro do sistema"
-NAO_CENTRE = (284 + 37, 129 + 20)
+FACTS = product_facts.load()
+TITLE = FACTS.caption("zembrilo")
+NAO_CENTRE = FACTS.centre("zembrilo", "btnNao")
 THEME_BELL = "/usr/share/sounds/freedesktop/stereo/bell.oga"
 
 
@@ -42,49 +45,63 @@ def beep_once(zembrilo, tmp, env=None, wrap=()):
         f.write('pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' % alsa)
     full = {"HOME": home, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": tone, "SDL_DISKAUDIODELAY": "1"}
     full.update(env or {})
-    with xtest.Program(list(wrap) + [zembrilo], full) as program:
-        win = xtest.wait_for_window(TITLE)
+    with xdriver.Program(list(wrap) + [zembrilo], full) as program:
+        win = xdriver.wait_for_window(TITLE)
         time.sleep(0.3)
-        xtest.mouse_move(win, *NAO_CENTRE)
-        xtest.wait_until(lambda: size_of(alsa) > 0 or size_of(tone) > 0, timeout=5, what="a beep")
+        xdriver.mouse_move(win, *NAO_CENTRE)
+        xdriver.wait_until(lambda: size_of(alsa) > 0 or size_of(tone) > 0, timeout=5, what="a beep")
         time.sleep(0.5)  # anything else that would sound has started by now
         check(program.running(), "zembrilo ended after the beep")
-        xtest.request_close(win)
+        xdriver.request_close(win)
         check(program.wait() == 0, "zembrilo's exit code after a close request")
         # SDL's disk driver announces itself when our tone opens it; nothing else may be said.
         said = [line for line in program.stderr().splitlines() if not line.startswith("CRITICAL: ")]
         return size_of(alsa), size_of(tone), "\n".join(said)
 
 
-def theme_hidden():
+def theme_hidden(tmp):
     """A command prefix that runs its program with /usr/share/sounds empty, or None where it cannot."""
-    empty = tempfile.mkdtemp(prefix="no-sounds-")
+    empty = os.path.join(tmp, "no-sounds")
+    os.makedirs(empty, exist_ok=True)
     wrap = ["unshare", "-m", "--propagation", "private", "sh", "-c",
             f'mount --bind {empty} /usr/share/sounds && exec "$@"', "sh"]
     probe = subprocess.run(wrap + ["ls", "/usr/share/sounds"], capture_output=True, text=True)
     return wrap if probe.returncode == 0 and probe.stdout == "" else None
 
 
-def main():
-    zembrilo = sys.argv[1]
+SCENARIOS = Scenarios()
+
+
+@SCENARIOS.add
+def with_theme(zembrilo):
     check(os.path.exists(THEME_BELL), f"the freedesktop sound theme is not installed ({THEME_BELL})")
     with tempfile.TemporaryDirectory() as tmp:
         alsa, tone, err = beep_once(zembrilo, tmp)
-        check(alsa > 0 and tone == 0, f"with the theme: libcanberra wrote {alsa} bytes, our tone {tone} (want only the theme's)")
-        check(err == "", f"with the theme zembrilo said: {err!r}")
+    check(alsa > 0 and tone == 0,
+          f"with the theme: libcanberra wrote {alsa} bytes, our tone {tone} (want only the theme's)")
+    check(err == "", f"with the theme zembrilo said: {err!r}")
 
-        alsa, tone, err = beep_once(zembrilo, tmp, {"CANBERRA_DRIVER": "nonexistent"})
-        check(alsa == 0 and tone > 0, f"no libcanberra driver: libcanberra wrote {alsa} bytes, our tone {tone}")
-        check(err == "", f"without a libcanberra driver zembrilo said: {err!r}")
 
-        wrap = theme_hidden()
+def only_our_tone(beep, what):
+    alsa, tone, err = beep
+    check(alsa == 0 and tone > 0, f"{what}: libcanberra wrote {alsa} bytes, our tone {tone}")
+    check(err == "", f"{what} zembrilo said: {err!r}")
+
+
+@SCENARIOS.add
+def without_canberra_driver(zembrilo):
+    with tempfile.TemporaryDirectory() as tmp:
+        only_our_tone(beep_once(zembrilo, tmp, {"CANBERRA_DRIVER": "nonexistent"}), "without a libcanberra driver")
+
+
+@SCENARIOS.add
+def without_theme(zembrilo):
+    with tempfile.TemporaryDirectory() as tmp:
+        wrap = theme_hidden(tmp)
         if wrap is None:
-            print("no private mount namespace here: the case without the theme is skipped")
-            return
-        alsa, tone, err = beep_once(zembrilo, tmp, wrap=wrap)
-        check(alsa == 0 and tone > 0, f"without the theme: libcanberra wrote {alsa} bytes, our tone {tone}")
-        check(err == "", f"without the theme zembrilo said: {err!r}")
+            raise Skip("no private mount namespace here")
+        only_our_tone(beep_once(zembrilo, tmp, wrap=wrap), "without the theme")
 
 
 if __name__ == "__main__":
-    xtest.run_test(main)
+    SCENARIOS.main(arguments=1)

@@ -1,8 +1,10 @@
 """Both programs on a desktop that asks for a device scale.
 
-usage: device_scale.py REFERENCE_DIR QUORVANA ZEMBRILO x11|wayland
+usage: device_scale.py REFERENCE_DIR QUORVANA ZEMBRILO
+       [gdk_scale|xsettings_scale|dpi_144|bad_gdk_scales|wayland ...]
 Run under with-xvfb.sh with XVFB_SCREEN=2048x1536x24 (room for zembrilo
-centred at scale 2); `wayland` with WITH_DESKTOP=weston WESTON_SCALE=2. REFERENCE_DIR holds today's first frames at scale 1
+centred at scale 2); `wayland` with WITH_DESKTOP=weston WESTON_SCALE=2, the
+others without a desktop. REFERENCE_DIR holds today's first frames at scale 1
 (first_frames/). With DEVICE_SCALE_SHOTS set, the screenshots are kept in
 that folder (the build's screenshots/ when CTest runs it).
 
@@ -22,43 +24,52 @@ X11; a click on a photograph plays its sound, one on "Sim" ends zembrilo, and
 neither says anything on stderr.
 """
 
+import contextlib
 import ctypes
 import gzip
 import os
 import re
 import subprocess
-import sys
 import tempfile
 import time
 
-import desktop
-import xtest
-from xtest import check
+import product_facts
+import xdriver
+from scenarios import Scenarios
+from xdriver import check
 
-QUORVANA, ZEMBRILO = "Quorvana!!!", "Erro do sistema"
+FACTS = product_facts.load()
+QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
+FRAME_CAPTION_HEIGHT = 14  # a frame's caption band, at the frame's top
+
+
+def caption_band(control):
+    x, y, w, _ = FACTS.rect("quorvana", control)
+    return x, y, w, FRAME_CAPTION_HEIGHT
+
+
+def beside_glyph(button):
+    """Where a button's caption is drawn, right of its glyph."""
+    x, y, _, _ = FACTS.rect("zembrilo", button)
+    return x + 30, y + 10, 38, 20
+
+
 # Where each program's texts are, in the layout's pixels (x, y, width, height),
 # with room for a text drawn at twice its size to come out a little wider.
 TEXTS = {
-    QUORVANA: [(16, 0, 460, 20),    # Label4, the title
-               (24, 24, 209, 14),   # Frame1's caption
-               (256, 24, 209, 14),  # Frame2's caption
-               (32, 232, 166, 29),  # Label2
-               (272, 232, 161, 33),  # Label3
-               (0, 280, 167, 13),   # Label1
-               (432, 280, 37, 13)],  # Label5, "Sobre..."
-    ZEMBRILO: [(56, 16, 401, 18), (87, 45, 339, 18), (198, 77, 26, 14), (235, 73, 74, 18),  # Label1..4
-               (186, 139, 38, 20), (314, 139, 38, 20)],  # the captions right of the buttons' glyphs
+    QUORVANA: [FACTS.rect("quorvana", "Label4"),  # the title
+               caption_band("Frame1"), caption_band("Frame2"),
+               *(FACTS.rect("quorvana", label) for label in ("Label2", "Label3", "Label1", "Label5"))],
+    ZEMBRILO: [*(FACTS.rect("zembrilo", label) for label in ("Label1", "Label2", "Label3", "Label4")),
+               beside_glyph("btnSim"), beside_glyph("btnNao")],
 }
 MARGIN = 10  # layout pixels a text drawn at twice its size may reach past its place
-PICTURE1 = (128, 132)  # inside the normal cow's photograph
-BTN_NAO = (284, 129, 75, 40)
+PICTURE1 = FACTS.centre("quorvana", "Picture1")  # inside the normal cow's photograph
+BTN_NAO = FACTS.rect("zembrilo", "btnNao")
 FACE = (192, 192, 192)
-
-
-def reference(reference_dir, title):
-    name = "quorvana" if title == QUORVANA else "zembrilo"
+def reference(reference_dir, name):
     with gzip.open(os.path.join(reference_dir, name + ".ppm.gz"), "rb") as f:
-        return xtest._parse_ppm(f.read())
+        return xdriver.parse_ppm(f.read())
 
 
 def keep(shot, name):
@@ -79,12 +90,12 @@ def set_resources(text):
 
 def settled(win):
     def agreed():
-        first = xtest.screenshot(win)
+        first = xdriver.screenshot(win)
         time.sleep(0.3)
-        second = xtest.screenshot(win)
+        second = xdriver.screenshot(win)
         return first if first.rgb == second.rgb else None
     time.sleep(0.3)
-    return xtest.wait_until(agreed, timeout=10, what="a settled window")
+    return xdriver.wait_until(agreed, timeout=10, what="a settled window")
 
 
 def mismatches(shot, ref, scale):
@@ -120,9 +131,7 @@ def check_enlarged_frame(shot, ref, title, scale=2):
 
 
 def icon_widths(win):
-    out = subprocess.run(["xprop", "-id", str(win), "_NET_WM_ICON"], capture_output=True, text=True,
-                         timeout=10).stdout
-    return sorted(int(m) for m in re.findall(r"Icon \((\d+) x \d+\)", out))
+    return sorted(int(m) for m in re.findall(r"Icon \((\d+) x \d+\)", xdriver.prop(win, "_NET_WM_ICON")))
 
 
 class SettingsManager:
@@ -161,21 +170,26 @@ class SettingsManager:
         self.x.XCloseDisplay(self.display)
 
 
+def sound_after_click(audio):
+    return os.path.exists(audio) and os.path.getsize(audio) > 8000
+
+
 def scaled_quorvana(quorvana, ref, env, shot_name):
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xtest.Program([quorvana], dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio,
+        program = xdriver.Program([quorvana], dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio,
                                                  SDL_DISKAUDIODELAY="1"))
         with program:
-            win = xtest.wait_for_window(QUORVANA, program.pid)
+            win = xdriver.wait_for_window(QUORVANA, program.pid)
             shot = settled(win)
             keep(shot, shot_name)
             check_enlarged_frame(shot, ref, QUORVANA)
             size = (2 * ref.width, 2 * ref.height)
-            check(xtest.size_hints(win) == (size, size), f"quorvana's size hints {xtest.size_hints(win)}, not {size}")
-            xtest.click(win, 2 * PICTURE1[0], 2 * PICTURE1[1])
-            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
-                             what="the cow's sound after a click at the photograph's doubled place")
+            hints = xdriver.size_hints(win)
+            check(hints == (size, size), f"quorvana's size hints {hints}, not {size}")
+            xdriver.click(win, 2 * PICTURE1[0], 2 * PICTURE1[1])
+            xdriver.wait_until(lambda: sound_after_click(audio), timeout=10,
+                               what="the cow's sound after a click at the photograph's doubled place")
             return icon_widths(win)
 
 
@@ -186,16 +200,17 @@ def reddish_box(shot, rect=None):
 
 
 def scaled_zembrilo(zembrilo, ref):
-    program = xtest.Program([zembrilo], {"GDK_SCALE": "2", "SDL_AUDIODRIVER": "nonexistent"})
+    program = xdriver.Program([zembrilo], {"GDK_SCALE": "2", "SDL_AUDIODRIVER": "nonexistent"})
     with program:
-        win = xtest.wait_for_window(ZEMBRILO, program.pid)
+        win = xdriver.wait_for_window(ZEMBRILO, program.pid)
         shot = settled(win)
         keep(shot, "zembrilo-x11-scale2")
         check_enlarged_frame(shot, ref, ZEMBRILO)
         # Centred: its doubled outer size in the middle of the screen; without a
         # window manager the window's outer top-left is its client area's.
-        x, y, _, _ = xtest.window_geometry(win)
-        want = ((2048 - 2 * 515) // 2, (1536 - 2 * 208) // 2)
+        x, y, _, _ = xdriver.window_geometry(win)
+        (screen_w, screen_h), (outer_w, outer_h) = xdriver.screen_size(), FACTS.outer_size("zembrilo")
+        want = ((screen_w - 2 * outer_w) // 2, (screen_h - 2 * outer_h) // 2)
         check(abs(x - want[0]) <= 2 and abs(y - want[1]) <= 2, f"zembrilo at {x},{y}, not centred at {want}")
         # "Não"'s red sign, found before and after each jump, gives its place.
         nao = tuple(2 * v for v in BTN_NAO)
@@ -204,9 +219,9 @@ def scaled_zembrilo(zembrilo, ref):
         offset = (sign[0] - nao[0], sign[1] - nao[1])
         left, top = BTN_NAO[0], BTN_NAO[1]
         for _ in range(3):
-            xtest.mouse_move(win, 2 * left + 30, 2 * top + 30)
+            xdriver.mouse_move(win, 2 * left + 30, 2 * top + 30)
             time.sleep(0.4)
-            moved = reddish_box(xtest.screenshot(win))
+            moved = reddish_box(xdriver.screenshot(win))
             check(moved is not None, "Não's sign is gone after the move")
             px, py = moved[0] - offset[0], moved[1] - offset[1]
             check(px % 2 == 0 and py % 2 == 0, f"Não at {px},{py}: not on the layout's doubled pixels")
@@ -233,75 +248,76 @@ def window_on_root(ref, anchor, scale=2):
     wanted = enlarged_row(ref, anchor, scale)
 
     def found():
-        shot = desktop.root_shot()
+        shot = xdriver.screenshot()
         for y in range(shot.height):
             at = shot.rgb.find(wanted, y * 3 * shot.width, (y + 1) * 3 * shot.width)
             if at >= 0 and at % 3 == 0:
                 return shot, (at // 3 - y * shot.width, y - scale * anchor)
         return None
 
-    xtest.wait_until(found, timeout=10, what="the window drawn at scale 2 on the compositor's output")
+    xdriver.wait_until(found, timeout=10, what="the window drawn at scale 2 on the compositor's output")
     time.sleep(0.5)
-    shot, (x0, y0) = xtest.wait_until(found, timeout=5, what="the window, settled")
+    shot, (x0, y0) = xdriver.wait_until(found, timeout=5, what="the window, settled")
     w, h = scale * ref.width, scale * ref.height
     rgb = b"".join(shot.rgb[3 * (y * shot.width + x0):3 * (y * shot.width + x0 + w)] for y in range(y0, y0 + h))
-    return (x0, y0), xtest.Screenshot(w, h, rgb)
+    return (x0, y0), xdriver.Screenshot(w, h, rgb)
 
 
-def under_wayland(quorvana, zembrilo, q_ref, z_ref):
+def wayland(refs, quorvana, zembrilo):
     check(os.environ.get("WAYLAND_DISPLAY"), "no Wayland compositor")
     without_x = ["env", "-u", "DISPLAY"]
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xtest.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
-                                                         "SDL_DISKAUDIODELAY": "1"})
+        program = xdriver.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
+                                                           "SDL_DISKAUDIODELAY": "1"})
         with program:
-            at, shot = window_on_root(q_ref, 150)  # through the photographs
+            at, shot = window_on_root(refs[QUORVANA], 150)  # through the photographs
             keep(shot, "quorvana-wayland-scale2")
-            check_enlarged_frame(shot, q_ref, QUORVANA)
-            desktop.root_click(at[0] + 2 * PICTURE1[0], at[1] + 2 * PICTURE1[1])
-            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 8000, timeout=10,
-                             what="the cow's sound after a click under Wayland at scale 2")
+            check_enlarged_frame(shot, refs[QUORVANA], QUORVANA)
+            xdriver.rest_and_click(at[0] + 2 * PICTURE1[0], at[1] + 2 * PICTURE1[1])
+            xdriver.wait_until(lambda: sound_after_click(audio), timeout=10,
+                               what="the cow's sound after a click under Wayland at scale 2")
             program.stop()
             # SDL's disk driver announces itself; nothing else may be said.
-            said = [line for line in program.proc.stderr.read().decode().splitlines()
-                    if not line.startswith("CRITICAL: ")]
+            said = [line for line in program.stderr().splitlines() if not line.startswith("CRITICAL: ")]
             check(not said, f"quorvana said under Wayland: {said}")
-    program = xtest.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
+    program = xdriver.Program(without_x + [zembrilo], {"SDL_AUDIODRIVER": "nonexistent"})
     with program:
-        at, shot = window_on_root(z_ref, 40)  # through the warning sign, between Label1 and Label2
+        at, shot = window_on_root(refs[ZEMBRILO], 40)  # through the warning sign, between Label1 and Label2
         keep(shot, "zembrilo-wayland-scale2")
-        check_enlarged_frame(shot, z_ref, ZEMBRILO)
-        desktop.root_click(at[0] + 2 * (156 + 37), at[1] + 2 * (129 + 20))  # Sim
+        check_enlarged_frame(shot, refs[ZEMBRILO], ZEMBRILO)
+        sim_x, sim_y = FACTS.centre("zembrilo", "btnSim")
+        xdriver.rest_and_click(at[0] + 2 * sim_x, at[1] + 2 * sim_y)
         code = program.wait(timeout=5)
         check(code == 0, f"zembrilo's exit code {code} after a click on Sim under Wayland")
         check(program.stderr() == "", f"zembrilo said under Wayland: {program.stderr()!r}")
 
 
-def main():
-    reference_dir, quorvana, zembrilo, where = sys.argv[1:5]
-    q_ref, z_ref = reference(reference_dir, QUORVANA), reference(reference_dir, ZEMBRILO)
-    if where == "wayland":
-        return under_wayland(quorvana, zembrilo, q_ref, z_ref)
-
+def gdk_scale(refs, quorvana, zembrilo):
     set_resources("Xft.dpi:\t192\n")
-    widths = scaled_quorvana(quorvana, q_ref, {"GDK_SCALE": "2"}, "quorvana-x11-scale2")
-    scaled_zembrilo(zembrilo, z_ref)
-
+    widths = scaled_quorvana(quorvana, refs[QUORVANA], {"GDK_SCALE": "2"}, "quorvana-x11-scale2")
+    scaled_zembrilo(zembrilo, refs[ZEMBRILO])
     set_resources(None)
-    manager = SettingsManager("Gdk/WindowScalingFactor", 2)
-    try:
-        scaled_quorvana(quorvana, q_ref, {}, "quorvana-x11-xsettings2")
-    finally:
-        manager.close()
-    with xtest.Program([quorvana], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
-        plain = icon_widths(xtest.wait_for_window(QUORVANA, program.pid))
+    with xdriver.Program([quorvana], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
+        plain = icon_widths(xdriver.wait_for_window(QUORVANA, program.pid))
     check(set(plain) <= set(widths) and {2 * w for w in plain} <= set(widths),
           f"icon sizes at scale 2 {widths}, at scale 1 {plain}: not each also doubled")
 
+
+def xsettings_scale(refs, quorvana, _zembrilo):
+    set_resources(None)
+    manager = SettingsManager("Gdk/WindowScalingFactor", 2)
+    try:
+        scaled_quorvana(quorvana, refs[QUORVANA], {}, "quorvana-x11-xsettings2")
+    finally:
+        manager.close()
+
+
+def dpi_144(refs, _quorvana, zembrilo):
+    z_ref = refs[ZEMBRILO]
     set_resources("Xft.dpi:\t144\n")
-    with xtest.Program([zembrilo], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
-        win = xtest.wait_for_window(ZEMBRILO, program.pid)
+    with xdriver.Program([zembrilo], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
+        win = xdriver.wait_for_window(ZEMBRILO, program.pid)
         shot = settled(win)
         keep(shot, "zembrilo-x11-144dpi")
         check((shot.width, shot.height) == (z_ref.width, z_ref.height),
@@ -310,19 +326,34 @@ def main():
         check((255, 255, 255) in track and FACE in track, "zembrilo at 144 dpi: no horizontal scroll bar")
         check(shot.rgb != z_ref.rgb, "zembrilo at 144 dpi looks as at 96: no density rule")
 
+
+def bad_gdk_scales(refs, quorvana, zembrilo):
     set_resources(None)
     for given in ("0", "-1", "9", "two"):
-        for binary, title, ref in ((quorvana, QUORVANA, q_ref), (zembrilo, ZEMBRILO, z_ref)):
-            program = xtest.Program([binary], {"GDK_SCALE": given, "SDL_AUDIODRIVER": "nonexistent"})
+        for binary, title in ((quorvana, QUORVANA), (zembrilo, ZEMBRILO)):
+            program = xdriver.Program([binary], {"GDK_SCALE": given, "SDL_AUDIODRIVER": "nonexistent"})
             with program:
-                win = xtest.wait_for_window(title, program.pid)
+                win = xdriver.wait_for_window(title, program.pid)
                 shot = settled(win)
-                check(shot.rgb == ref.rgb and shot.width == ref.width, f"{title} with GDK_SCALE={given}: not today's frame")
-                xtest.request_close(win)
+                ref = refs[title]
+                check(shot.rgb == ref.rgb and shot.width == ref.width,
+                      f"{title} with GDK_SCALE={given}: not today's frame")
+                xdriver.request_close(win)
                 check(program.wait() == 0, f"{title} with GDK_SCALE={given}: exit code")
                 err = program.stderr()
                 check(one_line_about(err, f"GDK_SCALE={given}"), f"{title} with GDK_SCALE={given} said {err!r}")
 
 
+@contextlib.contextmanager
+def with_references(reference_dir, quorvana, zembrilo):
+    """Today's first frames at scale 1, by window title, before the programs."""
+    refs = {QUORVANA: reference(reference_dir, "quorvana"), ZEMBRILO: reference(reference_dir, "zembrilo")}
+    yield refs, quorvana, zembrilo
+
+
+SCENARIOS = Scenarios()
+for scenario in (gdk_scale, xsettings_scale, dpi_144, bad_gdk_scales, wayland):
+    SCENARIOS.add(scenario)
+
 if __name__ == "__main__":
-    xtest.run_test(main)
+    SCENARIOS.main(arguments=3, setup=with_references)

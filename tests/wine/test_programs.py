@@ -11,11 +11,8 @@ from pathlib import Path
 
 import xdriver
 from scenarios import Scenarios
-from wine_env import WineEnv, exit_code, wait_until
+from wine_env import WineEnv, client_size, exit_code, wait_until
 from xdriver import check
-
-# Wine's classic frame, 4 pixels a side, and its caption, 19 high.
-FRAME, CAPTION = 4, 19
 
 
 class Wine:
@@ -103,8 +100,7 @@ def quorvana_photo_click_plays_with_a_sound_device_and_fails_without_one(wine):
 
 @SCENARIOS.add
 def zembrilo_dialog_title_size_and_taskbar_title(wine):
-    outer_w, outer_h = wine.facts.outer_size("zembrilo")
-    client = (outer_w - 2 * FRAME, outer_h - 2 * FRAME - CAPTION)
+    client = client_size(wine.facts.outer_size("zembrilo"))
     with wine.running(wine.zembrilo) as z:
         check((z.width, z.height) == client, f"client area {z.width}x{z.height}, expected {client}")
         check(len(xdriver.find_windows("zembrilo")) == 1, "no application window titled zembrilo")

@@ -124,6 +124,7 @@ class QuorvanaManifest(unittest.TestCase):
         res = resources(pefile.PE(str(BUILD / "cowsounds/quorvana.exe")))
         manifests = [next(iter(v.values())).decode(errors="replace") for k, v in res.items() if k[0] == RT_MANIFEST]
         self.assertEqual(len(manifests), 1)
+        self.assertRegex(manifests[0], r"<dpiAware[^>]*>\s*true/pm\s*</dpiAware>")
         self.assertRegex(manifests[0], r"<dpiAwareness[^>]*>\s*PerMonitorV2\b")
 
 

@@ -61,6 +61,16 @@ class WineEnv:
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
 
 
+# Wine's classic frame, 4 pixels a side, and its caption, 19 high (at 96 dots per inch).
+FRAME, CAPTION = 4, 19
+
+
+def client_size(outer):
+    """The client area of a window of that outer size in Wine's classic frame."""
+    outer_w, outer_h = outer
+    return outer_w - 2 * FRAME, outer_h - 2 * FRAME - CAPTION
+
+
 def exit_code(proc, timeout=10.0):
     """The program's exit code, or None if it is still running after `timeout`."""
     try:

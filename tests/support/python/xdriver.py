@@ -237,6 +237,16 @@ def click_at(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
 
 
+def rest_and_click(x, y):
+    """A pointer that comes to rest on (x, y), then clicks there, as a hand
+    does. Under weston, SDL takes the pointer's place from its moves only: a
+    click sent with the move that entered the window lands where SDL last saw
+    the pointer."""
+    pointer_to(x, y)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "click", "1"], check=True, timeout=10)
+
+
 def press_key(win, key):
     """Gives the window the keyboard focus and presses `key` (an xdotool key name)."""
     subprocess.run(["xdotool", "windowfocus", "--sync", str(win)], check=True, timeout=10)
