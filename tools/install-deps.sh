@@ -9,7 +9,7 @@
 set -eu
 what=${1:-run}
 
-build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libdbus-1-dev
   fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
 # CPack's Debian packages (dpkg-shlibdeps, file) and both Windows cross builds.
 package_packages=(dpkg-dev file g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
@@ -22,7 +22,9 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   wine wine64 fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1
   # Desktops for the black-box tests: a real X11 window manager on its own
   # session bus, and a Wayland compositor; SDL draws on Wayland through EGL (Mesa).
-  xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri)
+  xfwm4 dbus-daemon weston libegl-mesa0 libgl1-mesa-dri
+  # The accessibility bus and a reader of it, for the screen-reader test.
+  at-spi2-core python3-pyatspi dbus-bin)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),

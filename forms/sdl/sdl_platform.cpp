@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "forms/sdl/sdl_input.h"
 #include "forms/sdl/x11_hints.h"
@@ -34,7 +35,8 @@ std::string unreachable_displays(const std::string& otherwise) {
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
-  audio_.stop();  // before SDL_Quit, which would close the device behind its back
+  audio_.stop();           // before SDL_Quit, which would close the device behind its back
+  accessibility_.reset();  // its thread posts SDL events
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -117,6 +119,15 @@ void SdlPlatform::move_window(Point p) {
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
+void SdlPlatform::update_accessibility(const AccessibleTree& tree) {
+  if (window_ == nullptr) return;
+  if (!accessibility_) accessibility_ = std::make_unique<Accessibility>();
+  Point origin;
+  // Wayland tells no window where it stands: positions stay window-relative.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  accessibility_->update(tree, origin);
+}
+
 void SdlPlatform::invalidate_whole_window() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -174,6 +185,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
     audio_.on_finished();
     return;
   }
+  if (accessibility_ && accessibility_->handle(e, *events_)) return;
   switch (e.type) {
     case SDL_QUIT:
       events_->close_requested();

@@ -9,6 +9,7 @@
 //   sdl_audio         sound output and beep
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
+//   sdl_accessibility the accessible description on the AT-SPI2 bus
 // and a helper only this backend needs: x11_hints (window-manager hints, the
 // screen density).
 //
@@ -24,10 +25,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "forms/look/dirty_region.h"
 #include "forms/platform.h"
+#include "forms/sdl/sdl_accessibility.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"
@@ -60,6 +63,7 @@ class SdlPlatform final : public Platform {
   Size screen_size() override;
   int screen_dpi() override;
   std::string program_path() override;
+  void update_accessibility(const AccessibleTree& tree) override;
 
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }
@@ -84,6 +88,7 @@ class SdlPlatform final : public Platform {
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;
+  std::unique_ptr<Accessibility> accessibility_;  // made with the first description
 };
 
 }  // namespace forms::sdl
