@@ -5,6 +5,7 @@
 #include "forms/sdl/sdl_accessibility.h"
 
 #include <dbus/dbus.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -112,12 +113,17 @@ struct Accessibility::Bridge {
   AccessibleTree told;  // what the events have told readers of (the thread's own)
   int wake[2] = {-1, -1};
   std::atomic<bool> stop{false};
+  std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
   DBusConnection* bus = nullptr;
   std::string own_name;
   std::thread thread;
 
   explicit Bridge(Uint32 event) : request_event(event) {
-    if (pipe(wake) != 0) return;
+    // Non-blocking: a wake-up nobody reads any more must never stall the loop.
+    if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+      given_up = true;
+      return;
+    }
     thread = std::thread([this] { run(); });
   }
 
@@ -211,6 +217,7 @@ struct Accessibility::Bridge {
         dbus_connection_unref(bus);
         bus = nullptr;
       }
+      given_up = true;
       return;  // no bus or no registry: nothing more is tried
     }
     int fd = -1;
@@ -230,6 +237,7 @@ struct Accessibility::Bridge {
     }
     dbus_connection_close(bus);
     dbus_connection_unref(bus);
+    given_up = true;  // the bus went away: it is not looked for again
   }
 
   void serve_pending() {
@@ -566,6 +574,7 @@ Accessibility::~Accessibility() = default;
 void Accessibility::update(const AccessibleTree& tree, Point origin) {
   if (request_event_ == static_cast<Uint32>(-1)) return;
   if (!bridge_) bridge_ = std::make_unique<Bridge>(request_event_);
+  if (bridge_->given_up) return;
   {
     std::lock_guard lock(bridge_->mutex);
     bridge_->tree = tree;
