@@ -8,6 +8,7 @@
 //   win32_audio         waveOut sound output (beep is MessageBeep)
 //   win32_input         mouse and keyboard messages
 //   win32_message_box   the modal message box
+//   win32_accessibility the accessible description through MSAA
 // and helpers only this backend needs: win32_app_window (the hidden window
 // owning the taskbar entry), win32_strings (UTF-8 / UTF-16).
 //
@@ -30,9 +31,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "forms/platform.h"
+#include "forms/win32/win32_accessibility.h"
 #include "forms/win32/win32_audio.h"
 #include "forms/win32/win32_canvas.h"
 #include "forms/win32/win32_fonts.h"
@@ -61,6 +64,7 @@ class Win32Platform final : public Platform {
   Size screen_size() override;
   int screen_dpi() override;
   std::string program_path() override;
+  void update_accessibility(const AccessibleTree& tree) override;
 
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }
@@ -95,6 +99,8 @@ class Win32Platform final : public Platform {
   HICON app_icon_ = nullptr;
   bool quit_ = false;
   int exit_code_ = 0;
+  bool com_started_ = false;
+  std::unique_ptr<Accessibility> accessibility_;  // made with the first description
 };
 
 }  // namespace forms::win32

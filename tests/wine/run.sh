@@ -16,3 +16,4 @@ if file -b "$build/cowsounds/quorvana.exe" | grep -q '^PE32 ' &&
   exit 0
 fi
 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_programs.py" "$build"
+"$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_accessibility.py" "$build"
