@@ -3,7 +3,9 @@
 // Canvas; the core and the programs above it never include an OS header.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,20 @@ struct KeyEvent {
   char letter = 0;  // 'A'..'Z' when key == Key::letter
   unsigned modifiers = 0;
 };
+
+// Each backend's keys are a table of this one shape: which of its own key
+// codes stands for which key (letters go by their own rule).
+struct KeyCode {
+  std::int64_t code;
+  Key key;
+};
+
+// The key `code` stands for in `table`; Key::other when it is not there.
+constexpr Key key_for(std::span<const KeyCode> table, std::int64_t code) {
+  for (const KeyCode& k : table)
+    if (k.code == code) return k.key;
+  return Key::other;
+}
 
 // What a backend reports about its window; the runtime implements it.
 class WindowEvents {

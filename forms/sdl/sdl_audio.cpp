@@ -1,9 +1,9 @@
 // Playing PCM through an SDL audio device.
 #include "forms/sdl/sdl_audio.h"
 
-#include <array>
-#include <cmath>
 #include <cstring>
+
+#include "forms/look/alert_sound.h"
 
 namespace forms::sdl {
 
@@ -62,8 +62,7 @@ Status AudioOutput::play(const PcmSound& sound) {
 }
 
 void AudioOutput::beep() {
-  static const PcmSound alert = alert_sound();
-  (void)play(alert);  // no sound output: the beep is skipped
+  (void)play(alert_sound());  // no sound output: the beep is skipped
 }
 
 void AudioOutput::fill(void* self_ptr, Uint8* stream, int len) {
@@ -95,26 +94,6 @@ void AudioOutput::on_finished() {
   SDL_UnlockAudioDevice(device_);
   if (!idle) return;  // a newer request is playing
   stop();
-}
-
-PcmSound alert_sound() {
-  // 160 ms: 880 Hz then 660 Hz, each with a quick attack and an exponential decay.
-  static std::array<std::int16_t, kRate* 160 / 1000> samples = [] {
-    std::array<std::int16_t, kRate * 160 / 1000> s{};
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      const bool second = t >= 0.07;
-      const double local = second ? t - 0.07 : t;
-      const double f = second ? 660.0 : 880.0;
-      const double env = std::min(1.0, local / 0.004) * std::exp(-local * 30.0);
-      s[i] = static_cast<std::int16_t>(12000.0 * env * std::sin(2 * M_PI * f * t));
-    }
-    return s;
-  }();
-  PcmSound sound;
-  sound.bits_per_sample = 16;
-  sound.data = {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * 2};
-  return sound;
 }
 
 }  // namespace forms::sdl

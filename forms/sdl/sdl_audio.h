@@ -44,7 +44,4 @@ class AudioOutput {
   bool finished_posted_ = false;
 };
 
-// The alert played by beep(): a short two-tone chime, signed 16-bit at 8000 Hz.
-PcmSound alert_sound();
-
 }  // namespace forms::sdl

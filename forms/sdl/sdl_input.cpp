@@ -23,44 +23,24 @@ MouseButton button_of(Uint8 b) {
   return b == SDL_BUTTON_LEFT ? left_button : b == SDL_BUTTON_RIGHT ? right_button : middle_button;
 }
 
+namespace {
+
+constexpr KeyCode kKeys[] = {
+    {SDLK_RETURN, Key::enter}, {SDLK_KP_ENTER, Key::enter}, {SDLK_SPACE, Key::space}, {SDLK_ESCAPE, Key::escape},
+    {SDLK_TAB, Key::tab},      {SDLK_LEFT, Key::left},      {SDLK_RIGHT, Key::right}, {SDLK_UP, Key::up},
+    {SDLK_DOWN, Key::down},    {SDLK_F4, Key::f4},
+};
+
+}  // namespace
+
 KeyEvent key_of(const SDL_KeyboardEvent& k) {
   KeyEvent e;
   e.modifiers = modifiers_of(k.keysym.mod);
   const SDL_Keycode sym = k.keysym.sym;
-  switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      e.key = Key::enter;
-      break;
-    case SDLK_SPACE:
-      e.key = Key::space;
-      break;
-    case SDLK_ESCAPE:
-      e.key = Key::escape;
-      break;
-    case SDLK_TAB:
-      e.key = Key::tab;
-      break;
-    case SDLK_LEFT:
-      e.key = Key::left;
-      break;
-    case SDLK_RIGHT:
-      e.key = Key::right;
-      break;
-    case SDLK_UP:
-      e.key = Key::up;
-      break;
-    case SDLK_DOWN:
-      e.key = Key::down;
-      break;
-    case SDLK_F4:
-      e.key = Key::f4;
-      break;
-    default:
-      if (sym >= SDLK_a && sym <= SDLK_z) {
-        e.key = Key::letter;
-        e.letter = static_cast<char>('A' + (sym - SDLK_a));
-      }
+  e.key = key_for(kKeys, sym);
+  if (sym >= SDLK_a && sym <= SDLK_z) {
+    e.key = Key::letter;
+    e.letter = static_cast<char>('A' + (sym - SDLK_a));
   }
   return e;
 }

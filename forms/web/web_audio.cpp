@@ -3,23 +3,18 @@
 
 #include <string>
 
+#include "forms/look/alert_sound.h"
+
 // The page side, in web_audio.js.
 extern "C" {
 void forms_web_audio_listen();
 int forms_web_audio_ready(int create);
 int forms_web_make_buffer(int id, const std::uint8_t* data, int frames, int bits, int rate);
-void forms_web_make_alert(int id);
 void forms_web_start_buffer(int id);
 void forms_web_audio_stop();
 }
 
 namespace forms::web {
-
-namespace {
-
-constexpr int kAlertId = 1;
-
-}  // namespace
 
 void AudioOutput::listen_for_gestures() { forms_web_audio_listen(); }
 
@@ -37,7 +32,7 @@ Status AudioOutput::play(const PcmSound& sound) {
   const void* key = sound.data.data();
   auto it = buffers_.find(key);
   if (it == buffers_.end()) {
-    const int id = static_cast<int>(buffers_.size()) + kAlertId + 1;
+    const int id = static_cast<int>(buffers_.size()) + 1;
     if (forms_web_make_buffer(id, sound.data.data(), static_cast<int>(sound.frame_count()), sound.bits_per_sample,
                               sound.samples_per_second) == 0)
       return fail("no sound output: the browser cannot play " + std::to_string(sound.samples_per_second) +
@@ -50,17 +45,12 @@ Status AudioOutput::play(const PcmSound& sound) {
 
 void AudioOutput::beep() {
   if (forms_web_audio_ready(0) != 0) return;  // no gesture yet, or no Web Audio: skipped
-  if (!alert_made_) {
-    forms_web_make_alert(kAlertId);
-    alert_made_ = true;
-  }
-  forms_web_start_buffer(kAlertId);
+  (void)play(alert_sound());                  // a browser that cannot play it skips it too
 }
 
 void AudioOutput::stop() {
   forms_web_audio_stop();
   buffers_.clear();
-  alert_made_ = false;
 }
 
 }  // namespace forms::web

@@ -23,7 +23,6 @@ class AudioOutput {
 
  private:
   std::unordered_map<const void*, int> buffers_;  // page-side buffers by sample address
-  bool alert_made_ = false;
 };
 
 }  // namespace forms::web

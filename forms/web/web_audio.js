@@ -61,23 +61,6 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // The alert: 160 ms, 880 Hz then 660 Hz, each with a quick attack and an
-  // exponential decay, at the context's own rate.
-  forms_web_make_alert: function (id) {
-    const f = Module.forms;
-    const rate = f.audio.sampleRate;
-    const buffer = f.audio.createBuffer(1, Math.round(rate * 0.16), rate);
-    const out = buffer.getChannelData(0);
-    for (let i = 0; i < out.length; ++i) {
-      const t = i / rate;
-      const second = t >= 0.07;
-      const local = second ? t - 0.07 : t;
-      const envelope = Math.min(1, local / 0.004) * Math.exp(-local * 30);
-      out[i] = 0.37 * envelope * Math.sin(2 * Math.PI * (second ? 660 : 880) * t);
-    }
-    f.buffers.set(id, buffer);
-  },
-
   // Stops the sound that plays, if any.
   $formsStopSource: function (f) {
     if (f.source) {

@@ -1,8 +1,6 @@
 // Queuing the page's input and handing it to the window.
 #include "forms/web/web_input.h"
 
-#include <iterator>
-
 // The page side, in web_input.js.
 extern "C" {
 void forms_web_listen();
@@ -17,11 +15,15 @@ namespace {
 
 enum EventType { kMove = 1, kDown = 2, kUp = 3, kKeyDown = 4, kKeyUp = 5 };
 
+// The page's key numbers (web_input.js).
+constexpr KeyCode kKeys[] = {
+    {1, Key::enter}, {2, Key::space}, {3, Key::escape}, {4, Key::tab},    {5, Key::left},
+    {6, Key::right}, {7, Key::up},    {8, Key::down},   {9, Key::letter}, {10, Key::f4},
+};
+
 KeyEvent key_event(const InputEvent& e) {
-  static constexpr Key keys[] = {Key::other, Key::enter, Key::space, Key::escape, Key::tab, Key::left,
-                                 Key::right, Key::up,    Key::down,  Key::letter, Key::f4};
   KeyEvent k;
-  if (e.values[0] > 0 && e.values[0] < static_cast<int>(std::size(keys))) k.key = keys[e.values[0]];
+  k.key = key_for(kKeys, e.values[0]);
   if (k.key == Key::letter) k.letter = static_cast<char>(e.values[1]);
   k.modifiers = static_cast<unsigned>(e.values[2]);
   return k;

@@ -21,42 +21,22 @@ unsigned buttons_of(WPARAM w) {
 
 Point point_of(LPARAM l) { return {static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))}; }
 
+namespace {
+
+constexpr KeyCode kKeys[] = {
+    {VK_RETURN, Key::enter}, {VK_SPACE, Key::space}, {VK_ESCAPE, Key::escape}, {VK_TAB, Key::tab}, {VK_LEFT, Key::left},
+    {VK_RIGHT, Key::right},  {VK_UP, Key::up},       {VK_DOWN, Key::down},     {VK_F4, Key::f4},
+};
+
+}  // namespace
+
 KeyEvent key_of(WPARAM vk) {
   KeyEvent e;
   e.modifiers = modifiers_now();
-  switch (vk) {
-    case VK_RETURN:
-      e.key = Key::enter;
-      break;
-    case VK_SPACE:
-      e.key = Key::space;
-      break;
-    case VK_ESCAPE:
-      e.key = Key::escape;
-      break;
-    case VK_TAB:
-      e.key = Key::tab;
-      break;
-    case VK_LEFT:
-      e.key = Key::left;
-      break;
-    case VK_RIGHT:
-      e.key = Key::right;
-      break;
-    case VK_UP:
-      e.key = Key::up;
-      break;
-    case VK_DOWN:
-      e.key = Key::down;
-      break;
-    case VK_F4:
-      e.key = Key::f4;
-      break;
-    default:
-      if (vk >= 'A' && vk <= 'Z') {
-        e.key = Key::letter;
-        e.letter = static_cast<char>(vk);
-      }
+  e.key = key_for(kKeys, static_cast<std::int64_t>(vk));
+  if (vk >= 'A' && vk <= 'Z') {
+    e.key = Key::letter;
+    e.letter = static_cast<char>(vk);
   }
   return e;
 }

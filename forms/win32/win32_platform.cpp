@@ -312,13 +312,9 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       }
       return 0;
     case WM_CLOSE:
-      events_->close_requested();
-      return 0;
     case WM_QUERYENDSESSION:
-      return TRUE;
     case WM_ENDSESSION:
-      if (w) events_->close_requested();
-      return 0;
+      return handle_close(msg, w, true);
     case MM_WOM_DONE:
       audio_.on_done();
       return 0;
@@ -378,16 +374,26 @@ LRESULT Win32Platform::handle_application(HWND hwnd, UINT msg, WPARAM w, LPARAM 
       if (window_ != nullptr && IsWindowVisible(window_) && IsWindowEnabled(window_)) SetFocus(window_);
       return 0;
     case WM_CLOSE:
-      events_->close_requested();
-      return 0;
     case WM_QUERYENDSESSION:
-      return TRUE;
     case WM_ENDSESSION:
-      return 0;  // the form's own WM_ENDSESSION closes it
+      return handle_close(msg, w, false);
     default:
       break;
   }
   return DefWindowProcW(hwnd, msg, w, l);
+}
+
+LRESULT Win32Platform::handle_close(UINT msg, WPARAM w, bool form) {
+  switch (msg) {
+    case WM_CLOSE:  // from either window (the taskbar entry's menu is the application window's)
+      events_->close_requested();
+      return 0;
+    case WM_QUERYENDSESSION:  // the session may always end
+      return TRUE;
+    default:  // WM_ENDSESSION: an ending session closes the program once, through the form
+      if (w && form) events_->close_requested();
+      return 0;
+  }
 }
 
 }  // namespace forms::win32

@@ -76,6 +76,8 @@ class Win32Platform final : public Platform {
   LRESULT handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
   LRESULT handle_application(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
   LRESULT handle_key(HWND hwnd, UINT msg, WPARAM w, LPARAM l);
+  // WM_CLOSE, WM_QUERYENDSESSION and WM_ENDSESSION of the form or the application window.
+  LRESULT handle_close(UINT msg, WPARAM w, bool form);
   void paint(HWND hwnd);
   bool ensure_back_buffer(HDC screen, int width, int height);
   void set_icons(const WindowStyle& style);

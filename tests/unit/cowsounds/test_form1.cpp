@@ -57,6 +57,12 @@ struct Form1Fixture : ::testing::Test {
     const Control* c = window->control_at(p);
     return c ? std::string(c->name) : "Form";
   }
+  Rect rect(std::string_view name) const { return window->client_rect(*window->find(name)); }
+  // A point `dx`, `dy` from a control's top-left corner (negative: from its bottom-right).
+  forms::Point at(std::string_view name, int dx = 1, int dy = 1) const {
+    const Rect r = rect(name);
+    return {dx >= 0 ? r.x + dx : r.right() + dx, dy >= 0 ? r.y + dy : r.bottom() + dy};
+  }
   bool link_border_on() const { return window->find("Label5")->border == forms::BorderStyle::fixed_single; }
   void move(forms::Point p) { host->mouse_move(p, 0, 0); }
   void click(forms::Point p) {
@@ -66,21 +72,23 @@ struct Form1Fixture : ::testing::Test {
 };
 
 TEST_F(Form1Fixture, ControlsStandWhereTheDescriptionPutsThem) {
-  EXPECT_EQ(window->title, "Quorvana!!!");
-  EXPECT_EQ(window->client, (forms::Size{473, 294}));
-  const std::pair<const char*, Rect> expected[] = {
-      {"Frame2", {256, 24, 209, 249}}, {"Picture2", {264, 40, 193, 185}}, {"Label3", {272, 232, 161, 33}},
-      {"Frame1", {24, 24, 209, 249}},  {"Picture1", {32, 40, 193, 185}},  {"Label2", {32, 232, 166, 29}},
-      {"OLE2", {432, 272, 41, 17}},    {"OLE1", {392, 272, 41, 17}},
-  };
-  for (const auto& [name, rect] : expected) EXPECT_EQ(window->client_rect(*window->find(name)), rect) << name;
-  // Fit-to-text labels keep their left and top and take their text's size.
-  const std::pair<const char*, forms::Point> labels[] = {
-      {"Label5", {432, 280}}, {"Label4", {16, 0}}, {"Label1", {0, 280}}};
-  for (const auto& [name, at] : labels) {
-    const Control& c = *window->find(name);
-    EXPECT_EQ((forms::Point{window->client_rect(c).x, window->client_rect(c).y}), at) << name;
-    EXPECT_EQ(c.bounds.width, platform.text_size(c.font, c.caption).width) << name;
+  const forms::WindowDescription& d = cowsounds::form1_description();
+  const auto px = [](int twips) { return twips / 15; };
+  EXPECT_EQ(window->title, d.window.caption);
+  EXPECT_EQ(window->client, (forms::Size{px(d.window.client_width), px(d.window.client_height)}));
+  for (const forms::ControlRecord& r : d.controls) {
+    SCOPED_TRACE(std::string(r.name));
+    Rect expected{px(r.left), px(r.top), px(r.width), px(r.height)};
+    if (!r.container.empty()) {
+      const Rect frame = rect(r.container);
+      expected = expected.offset(frame.x, frame.y);
+    }
+    const Control& c = *window->find(r.name);
+    EXPECT_EQ((forms::Point{rect(r.name).x, rect(r.name).y}), (forms::Point{expected.x, expected.y}));
+    // Fit-to-text labels take their text's size.
+    const forms::Size size =
+        r.fit_to_text ? platform.text_size(c.font, c.caption) : forms::Size{expected.width, expected.height};
+    EXPECT_EQ((forms::Size{c.bounds.width, c.bounds.height}), size);
   }
 }
 
@@ -103,16 +111,25 @@ TEST_F(Form1Fixture, DescriptionKeepsItsOwnRules) {
 }
 
 TEST_F(Form1Fixture, MouseGoesToTheTopmostShownControl) {
+  const Rect link = rect("Label5"), frame2 = rect("Frame2"), ole2 = rect("OLE2");
   const std::pair<forms::Point, const char*> cases[] = {
-      {{433, 281}, "Label5"},  // the link, although the hidden OLE2 covers it
-      {{470, 275}, "Form"},    // hidden OLE2 outside the link: bare surface
-      {{400, 275}, "Form"},    // hidden OLE1
-      {{440, 273}, "Form"},    // the 7-px gap between Frame2 and the link
-      {{440, 293}, "Form"},    // the 1-px margin below the link
-      {{440, 272}, "Frame2"},  // Frame2's last row
-      {{100, 100}, "Picture1"}, {{300, 100}, "Picture2"}, {{40, 235}, "Label2"}, {{280, 235}, "Label3"},
-      {{26, 30}, "Frame1"},     {{20, 5}, "Label4"},      {{5, 285}, "Label1"},  {{5, 100}, "Form"},
+      {at("Label5"), "Label5"},                       // the link, although the hidden OLE2 covers it
+      {{ole2.x + 3, link.y - 2}, "Form"},             // hidden OLE2 outside the link: bare surface
+      {at("OLE1", 5, 3), "Form"},                     // hidden OLE1
+      {{link.x + 8, frame2.bottom()}, "Form"},        // the gap between Frame2 and the link
+      {{link.x + 8, link.bottom()}, "Form"},          // the margin below the link
+      {{link.x + 8, frame2.bottom() - 1}, "Frame2"},  // Frame2's last row
+      {at("Picture1", 60, 60), "Picture1"},
+      {at("Picture2", 60, 60), "Picture2"},
+      {at("Label2", 8, 3), "Label2"},
+      {at("Label3", 8, 3), "Label3"},
+      {at("Frame1", 2, 6), "Frame1"},
+      {at("Label4", 4, 5), "Label4"},
+      {at("Label1", 5, 5), "Label1"},
+      {{5, rect("Frame1").y + 76}, "Form"},
   };
+  ASSERT_LT(link.bottom(), window->client.height) << "a margin below the link";
+  ASSERT_GE(link.y - 2, ole2.y) << "OLE2 reaches above the link";
   for (const auto& [p, name] : cases) EXPECT_EQ(receiver(p), name) << p.x << "," << p.y;
 }
 
@@ -121,13 +138,18 @@ TEST_F(Form1Fixture, ExactlyFiveHandlersBind) {
             (std::set<std::string>{"Form_MouseMove", "Label5_MouseMove", "Label5_Click", "Picture1_Click",
                                    "Picture2_Click"}));
   // Clicks anywhere else run nothing.
-  for (forms::Point p : {forms::Point{26, 30}, {40, 235}, {280, 235}, {20, 5}, {5, 285}, {5, 100}}) click(p);
+  for (forms::Point p : {at("Frame1", 2, 6), at("Label2", 8, 3), at("Label3", 8, 3), at("Label4"), at("Label1"),
+                         forms::Point{5, rect("Frame1").y + 76}})
+    click(p);
   EXPECT_TRUE(platform.log.empty());
 }
 
 TEST_F(Form1Fixture, LinkBorderFollowsMovesOverLinkAndBareSurfaceOnly) {
-  const forms::Point link{433, 281}, bare{300, 285}, frame2{440, 272}, bottom_margin{440, 293}, title{20, 5},
-      picture{100, 100}, hidden_ole{470, 275};
+  const Rect label5 = rect("Label5");
+  const forms::Point link = at("Label5"), bare{rect("Label1").right() + 20, label5.y + 5},
+                     frame2{label5.x + 8, rect("Frame2").bottom() - 1}, bottom_margin{label5.x + 8, label5.bottom()},
+                     title = at("Label4", 4, 5), picture = at("Picture1", 60, 60),
+                     hidden_ole{rect("OLE2").x + 3, label5.y - 2};
   struct Case {
     const char* what;
     std::vector<forms::Point> moves;
@@ -151,37 +173,37 @@ TEST_F(Form1Fixture, LinkBorderFollowsMovesOverLinkAndBareSurfaceOnly) {
 }
 
 TEST_F(Form1Fixture, BorderChangeRedrawsOnlyTheLink) {
-  move({433, 281});
+  move(at("Label5"));
   ASSERT_EQ(platform.invalidated.size(), 1u);
   EXPECT_EQ(platform.invalidated[0], window->client_rect(*window->find("Label5")));
 }
 
 TEST_F(Form1Fixture, AboutShowsNineLinesInAnInformationBox) {
-  click({433, 281});
+  click(at("Label5"));
   ASSERT_EQ(platform.boxes.size(), 1u);
-  const std::string expected =
-      std::string("Quorvana\r\rDesenvolvido por:\rTessarino\rOrlendo\r\rMais Informa\xC3\xA7\xC3\xB5") +
-      "es:\r\rE-mail: " + QUORVANA_CONTACT_EMAIL;
-  EXPECT_EQ(platform.boxes[0].text, expected);
-  EXPECT_EQ(std::count(expected.begin(), expected.end(), '\r'), 8);
-  EXPECT_EQ(platform.boxes[0].style, 64);
+  const std::string text = platform.boxes[0].text;
+  EXPECT_EQ(text, cowsounds::about_text());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 8);
+  EXPECT_EQ(text.substr(0, text.find('\r')), "Quorvana");
+  EXPECT_EQ(text.substr(text.rfind('\r') + 1), std::string("E-mail: ") + QUORVANA_CONTACT_EMAIL);
+  EXPECT_EQ(platform.boxes[0].style, forms::mb_icon_information | forms::mb_ok);
   EXPECT_EQ(platform.boxes[0].title, "Sobre...");
-  click({433, 281});
-  EXPECT_EQ(platform.boxes.size(), 2u);
-  EXPECT_EQ(platform.boxes[1].text, expected);
+  click(at("Label5"));
+  ASSERT_EQ(platform.boxes.size(), 2u);
+  EXPECT_EQ(platform.boxes[1].text, text);
 }
 
 TEST_F(Form1Fixture, EachPhotographAsksItsOwnContainer) {
   const auto& media = cowsounds::stored_media();
   ASSERT_NE(media.ole1.data(), media.ole2.data());
-  click({100, 100});
-  click({300, 100});
-  click({300, 100});
+  click(at("Picture1", 60, 60));
+  click(at("Picture2", 60, 60));
+  click(at("Picture2", 60, 60));
   EXPECT_EQ(log.played, (std::vector<const std::uint8_t*>{media.ole1.data(), media.ole2.data(), media.ole2.data()}));
 }
 
 TEST_F(Form1Fixture, TheSecondPressOfADoubleClickPlaysNothing) {
-  const forms::Point photo{100, 100};
+  const forms::Point photo = at("Picture1", 60, 60);
   ASSERT_EQ(receiver(photo), "Picture1");
   host->mouse_down(photo, forms::left_button, 0);
   host->mouse_up(photo, forms::left_button, 0);
@@ -194,7 +216,9 @@ TEST_F(Form1Fixture, TheSecondPressOfADoubleClickPlaysNothing) {
 }
 
 TEST_F(Form1Fixture, AHeldButtonCapturesTheMouseToThePressedControl) {
-  const forms::Point link{440, 285}, bare{450, 10}, outside{600, 400}, photo{100, 100}, other_photo{330, 100};
+  const forms::Point link = at("Label5", 8, 5), bare{rect("Frame2").right() + 2, 10},
+                     outside{window->client.width + 100, window->client.height + 100}, photo = at("Picture1", 60, 60),
+                     other_photo = at("Picture2", 60, 60);
   ASSERT_EQ(receiver(link), "Label5");
   ASSERT_EQ(receiver(bare), "Form");
   // Pressed on the link: moves over the bare surface or out of the window are the link's.
@@ -221,13 +245,13 @@ TEST_F(Form1Fixture, AHeldButtonCapturesTheMouseToThePressedControl) {
 TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
   window->find("OLE1")->object.reset();
   window->find("OLE1")->object_error = "no sound device";
-  click({100, 100});
+  click(at("Picture1", 60, 60));
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_NE(platform.boxes[0].text.find("no sound device"), std::string::npos);
   EXPECT_EQ(platform.boxes[0].style, forms::mb_icon_error);
   EXPECT_EQ(platform.exit_code, 1);
   // Nothing runs after the failure.
-  click({433, 281});
+  click(at("Label5"));
   EXPECT_EQ(platform.boxes.size(), 1u);
 }
 

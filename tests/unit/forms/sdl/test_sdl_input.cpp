@@ -1,10 +1,41 @@
-// SDL's mouse reports as the runtime takes them: double-clicks, and the move
+// SDL's reports as the runtime takes them: keys, double-clicks, and the move
 // SDL adds when the pointer leaves the window.
 #include <gtest/gtest.h>
 
 #include "forms/sdl/sdl_input.h"
 
 namespace {
+
+TEST(SdlInput, KeysAndLettersWithTheirModifiers) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    forms::Key key;
+    char letter;
+    unsigned modifiers;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, 0, forms::Key::enter, 0, 0},
+      {SDLK_KP_ENTER, 0, forms::Key::enter, 0, 0},
+      {SDLK_ESCAPE, KMOD_LSHIFT, forms::Key::escape, 0, forms::shift_key},
+      {SDLK_TAB, KMOD_RCTRL, forms::Key::tab, 0, forms::ctrl_key},
+      {SDLK_F4, KMOD_LALT, forms::Key::f4, 0, forms::alt_key},
+      {SDLK_DOWN, 0, forms::Key::down, 0, 0},
+      {SDLK_a, 0, forms::Key::letter, 'A', 0},
+      {SDLK_z, KMOD_RALT, forms::Key::letter, 'Z', forms::alt_key},
+      {SDLK_F5, 0, forms::Key::other, 0, 0},
+      {SDLK_1, 0, forms::Key::other, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SDL_KeyboardEvent k{};
+    k.keysym.sym = c.sym;
+    k.keysym.mod = c.mod;
+    const forms::KeyEvent e = forms::sdl::key_of(k);
+    EXPECT_EQ(e.key, c.key) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(e.letter, c.letter) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(e.modifiers, c.modifiers) << SDL_GetKeyName(c.sym);
+  }
+}
 
 TEST(SdlInput, EvenPressCountsAreDoubleClicks) {
   SDL_MouseButtonEvent press{};
