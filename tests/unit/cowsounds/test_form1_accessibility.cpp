@@ -7,6 +7,7 @@
 #include "forms/host/form_host.h"
 #include "forms/model/accessible_description.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/memory_canvas.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST_F(Form1Access, PicturesAreButtonsNamedByTheirFrameAndTheLinkIsALink) {
     EXPECT_EQ(n.role, e.role);
     EXPECT_EQ(n.name, e.name);
     EXPECT_EQ(n.description, e.description);
-    if (e.control) EXPECT_EQ(n.rect, window->client_rect(*window->find(e.control)));
+    const forms::Rect whole{0, 0, window->client.width, window->client.height};
+    EXPECT_EQ(n.rect, e.control ? window->client_rect(*window->find(e.control)) : whole);
     EXPECT_EQ(n.focusable, e.focusable);
     EXPECT_EQ(n.pressable, e.focusable);
     EXPECT_FALSE(n.focused) << "no focus until the first Tab";
@@ -110,6 +112,27 @@ TEST_F(Form1Access, TabCyclesThePicturesAndTheLinkBothWays) {
   // Each move of the focus repaints where it left and where it went, and is told.
   EXPECT_TRUE(tree()[5].focused);
   EXPECT_EQ(platform.invalidated.back(), window->client_rect(*window->find("Picture1")));
+}
+
+TEST_F(Form1Access, TheFocusedPictureShowsTheDottedFocusRectangleInsideItsBorder) {
+  const forms::Rect inner = window->client_rect(*window->find("Picture1")).inset(2);
+  const auto painted = [&] {
+    testing_support::MemoryCanvas canvas(window->client.width, window->client.height, platform);
+    host->paint(canvas, {0, 0, window->client.width, window->client.height});
+    return canvas;
+  };
+  const auto first = painted();
+  host->key_down({Key::tab});
+  const auto focused = painted();
+  // Every other pixel of the inner edge, starting at its corner; nothing else changes.
+  EXPECT_EQ(focused.at(inner.x, inner.y), forms::colors::dark_shadow);
+  EXPECT_EQ(focused.at(inner.x + 2, inner.bottom() - 1), forms::colors::dark_shadow);
+  EXPECT_EQ(focused.at(inner.x + 1, inner.y), first.at(inner.x + 1, inner.y));
+  EXPECT_NE(first.at(inner.x, inner.y), forms::colors::dark_shadow);
+  int changed = 0;
+  for (std::size_t i = 0; i < first.image.pixels.size(); ++i)
+    changed += first.image.pixels[i] != focused.image.pixels[i];
+  EXPECT_EQ(changed, inner.width + inner.height - 2) << "one dotted rectangle, half its edge pixels";
 }
 
 TEST_F(Form1Access, EnterAndSpacePressTheFocusedControlOnly) {
