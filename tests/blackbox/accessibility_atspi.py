@@ -79,7 +79,7 @@ def test_quorvana(binary):
         env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
         program = xtest.Program([binary], env)
         try:
-            xtest.wait_for_window("Quorvana!!!", program.pid)
+            win = xtest.wait_for_window("Quorvana!!!", program.pid)
             app = application("Quorvana!!!")
             rows = flatten(app)
             show("quorvana", rows)
@@ -110,6 +110,11 @@ def test_quorvana(binary):
             check(not os.path.exists(audio) or os.path.getsize(audio) == 0, "a sound before any press")
             press(picture)
             xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, what="the cow's sound")
+            xtest.request_close(win)
+            code = program.wait(timeout=10)
+            check(code == 0, f"quorvana ended with {code} on a close request")
+            said = [line for line in program.stderr().splitlines() if not line.startswith("CRITICAL: ")]
+            check(not said, f"quorvana said: {said}")  # but for the disk driver's own notice
         finally:
             program.stop()
 
@@ -140,8 +145,10 @@ def test_zembrilo(binary):
         check(sim.queryComponent().grabFocus(), '"Sim" takes the focus')
         xtest.wait_until(lambda: focused(sim), what='"Sim" focused')
         press(sim)
-        code = program.proc.wait(timeout=10)
+        code = program.wait(timeout=10)
         check(code == 0, f"zembrilo ended with {code} after Sim")
+        said = program.stderr()
+        check(not said, f"zembrilo said: {said}")
     finally:
         program.stop()
 
