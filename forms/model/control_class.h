@@ -1,6 +1,6 @@
 // ControlClass: what every control of one kind does, said once, in one record
 // owned by the library that owns the kind (the classic look's labels, frames
-// and pictures; the host's object containers; the application's buttons).
+// and pictures; the host's object containers; the application's controls).
 // A description names each control's class; the model, the host and the
 // forms ask the class, never the kind by name.
 #pragma once

@@ -46,7 +46,7 @@ class Control {
   Color text_color = colors::window_text;
   bool fit_to_text = false;
   BorderStyle border = BorderStyle::none;
-  Image picture;  // a picture box's or picture's image; a button's glyph
+  Image picture;  // what a picture box or picture shows; a glyph drawn beside a caption
   std::string_view object_class;
   std::span<const std::uint8_t> object_data;
   std::unique_ptr<EmbeddedObject> object;
