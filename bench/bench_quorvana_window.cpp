@@ -1,8 +1,9 @@
 // quorvana's window, measured with the SDL backend's real text and drawing but
 // no display: building Form1 from its description (media read, labels
 // measured with SDL_ttf), drawing one full frame into an offscreen surface,
-// and one pointer move over the link (border set, the link's rectangle
-// redrawn) through the backend on SDL's dummy video driver.
+// one pointer move over the link (border set, the link's rectangle redrawn)
+// through the backend on SDL's dummy video driver, and one accessible
+// description update.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -153,3 +154,31 @@ void BM_HoverMoveOverLink(benchmark::State& state) {
 BENCHMARK(BM_HoverMoveOverLink)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// One accessible description update: the focus moves between the two
+// photographs, the window's description is made again, compared with the one
+// sent last and handed to the backend.
+void BM_AccessibleDescriptionUpdate(benchmark::State& state) {
+  auto started = forms::make_platform();
+  if (!started) {
+    state.SkipWithError(started.error().c_str());
+    return;
+  }
+  const std::unique_ptr<forms::Platform> platform = std::move(started).value();
+  auto window = Builder(*platform).build();
+  forms::FormHost host(*platform, *window);
+  forms::bind_by_convention(*window, cowsounds::form1_handlers(host));
+  if (!host.open().ok()) {
+    state.SkipWithError("cannot open the window");
+    return;
+  }
+  platform->show_window();
+  host.window_shown();
+  forms::Control* pictures[] = {window->find("Picture1"), window->find("Picture2")};
+  int i = 0;
+  for (auto _ : state) {
+    host.set_focus(pictures[i ^= 1]);
+    host.publish_accessibility();
+  }
+}
+BENCHMARK(BM_AccessibleDescriptionUpdate)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/accessibility.h"
 #include "forms/font.h"
 #include "forms/geometry.h"
 #include "forms/image.h"
@@ -82,6 +83,11 @@ class WindowEvents {
   // A close request (window manager, Alt+F4, log-off, SIGTERM). The runtime
   // answers by quitting or not.
   virtual void close_requested() = 0;
+  // Requests from assistive technology, by node id (AccessibleNode::id): give
+  // the node the keyboard focus; press it as a click would. Unknown ids and
+  // nodes that cannot take them are ignored.
+  virtual void accessible_focus(int /*node*/) {}
+  virtual void accessible_press(int /*node*/) {}
 };
 
 enum class Border { fixed_single, sizeable };
@@ -132,6 +138,9 @@ class Platform : public TextMetrics {
   virtual Size screen_size() = 0;  // whole primary display
   virtual int screen_dpi() = 0;
   virtual std::string program_path() = 0;
+  // The window's accessible description, after it is shown and again whenever
+  // it changed. A backend without an accessibility interface ignores it.
+  virtual void update_accessibility(const AccessibleTree& /*tree*/) {}
 };
 
 // Made by the backend linked into the program; fails, saying why, when the

@@ -9,7 +9,7 @@
 set -eu
 what=${1:-run}
 
-build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
+build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev libdbus-1-dev
   libcanberra-dev
   fonts-liberation fontconfig libgtest-dev libbenchmark-dev libgsf-1-dev xvfb xdotool x11-utils imagemagick)
 # CPack's Debian packages (dpkg-shlibdeps, dpkg-buildflags, file), both Windows
@@ -33,7 +33,9 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # without it libdecor says so on standard error.
   libdecor-0-plugin-1-cairo
   # The desktop's alert sound the beep plays: libcanberra and the freedesktop sound theme.
-  libcanberra0 sound-theme-freedesktop)
+  libcanberra0 sound-theme-freedesktop
+  # The accessibility bus and a reader of it, for the screen-reader test.
+  at-spi2-core python3-pyatspi dbus-bin)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),

@@ -13,12 +13,19 @@ void paint_bitmap_button(Canvas& canvas, TextMetrics& metrics, const Control& c,
   paint_button(canvas, s.rect, face, ButtonState{s.focused, s.focused, s.pressed}, metrics);
 }
 
+void describe_bitmap_button(const Window&, const Control& c, AccessibleNode& node) {
+  node.role = AccessibleRole::button;
+  node.name = parse_mnemonic(c.caption).text;
+  if (const char letter = accelerator_of(c.caption); letter != 0) node.shortcut = std::string("Alt+") + letter;
+}
+
 constexpr ButtonClass button_class(ButtonKind kind, ButtonRoles roles) {
   ButtonClass b;
   b.name = "BitBtn";
   b.takes_focus = true;
   b.pushes = true;
   b.paint = paint_bitmap_button;
+  b.describe = describe_bitmap_button;
   b.button_kind = kind;
   b.roles = roles;
   return b;

@@ -67,6 +67,7 @@ void Form::show() {
     if (!order.empty()) window_->focus = order.front();
   }
   platform_->show_window();
+  host_->window_shown();
 }
 
 std::vector<Control*> Form::tab_order() const {
@@ -92,14 +93,9 @@ void Form::move_to(Control& c, Point to) {
   if (on_control_moved) on_control_moved(c, before, window_->client_rect(c));
 }
 
-void Form::set_focus(Control* c) {
-  if (window_->focus == c) return;
-  if (window_->focus != nullptr) host_->invalidate(*window_->focus);
-  window_->focus = c;
-  if (c != nullptr) host_->invalidate(*c);
-}
+void Form::set_focus(Control* c) { host_->set_focus(c); }
 
-void Form::click_button(Control& button) { host_->dispatch(button.on_click, &button, MouseArgs{}); }
+void Form::click_button(Control& button) { host_->press_control(button); }
 
 void Form::finish_event() {
   for (const auto& [c, before] : moved_) {
@@ -110,6 +106,7 @@ void Form::finish_event() {
   }
   moved_.clear();
   update_scroll_bars();
+  host_->publish_accessibility();
 }
 
 namespace {
@@ -228,7 +225,6 @@ void Form::key_down(const KeyEvent& key) {
   const KeyOutcome outcome = decide_button_key(key, buttons, focused);
   if (outcome.kind == KeyOutcome::click) click_button(*order[static_cast<std::size_t>(outcome.button)]);
   if (outcome.kind == KeyOutcome::focus) set_focus(order[static_cast<std::size_t>(outcome.button)]);
-  host_->key_down(key);
   finish_event();
 }
 
@@ -238,8 +234,19 @@ void Form::resized(Size client) {
   host_->resized(client);
   update_scroll_bars();
   platform_->invalidate({0, 0, client.width, client.height});
+  host_->publish_accessibility();
 }
 
 void Form::close_requested() { host_->close_requested(); }
+
+void Form::accessible_focus(int node) {
+  host_->accessible_focus(node);
+  finish_event();
+}
+
+void Form::accessible_press(int node) {
+  host_->accessible_press(node);
+  finish_event();
+}
 
 }  // namespace forms

@@ -70,10 +70,13 @@ class Form : public WindowEvents {
   void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_double_click(Point p, MouseButton button, unsigned modifiers) override;
+  // The button keys (Tab, arrows, Enter, Escape, Alt+letter); a form takes no other key.
   void key_down(const KeyEvent& key) override;
   void key_up(const KeyEvent& key) override;
   void resized(Size client) override;
   void close_requested() override;
+  void accessible_focus(int node) override;
+  void accessible_press(int node) override;
 
  protected:
   virtual FormMembers members() = 0;

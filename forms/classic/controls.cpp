@@ -1,6 +1,7 @@
 // How the classic controls paint.
 #include "forms/classic/controls.h"
 
+#include "forms/look/button_look.h"
 #include "forms/look/edges.h"
 #include "forms/look/text_layout.h"
 #include "forms/model/window.h"
@@ -28,26 +29,65 @@ void paint_label(Canvas& canvas, TextMetrics& metrics, const Control& c, const C
     }
   }
   if (c.border == BorderStyle::fixed_single) draw_frame_line(canvas, r, colors::dark_shadow);
+  if (s.focused) draw_focus_rect(canvas, r);
 }
 
 void paint_picture_box(Canvas& canvas, TextMetrics&, const Control& c, const ControlPaint& s) {
   draw_sunken_border(canvas, s.rect);
   const Rect inner = s.rect.inset(2);
   canvas.fill(inner, s.background);
-  if (c.picture.empty()) return;
   canvas.set_clip(inner);
-  canvas.draw_image(c.picture, {inner.x, inner.y});
+  if (!c.picture.empty()) canvas.draw_image(c.picture, {inner.x, inner.y});
+  if (s.focused) draw_focus_rect(canvas, inner);
 }
 
 void paint_picture(Canvas& canvas, TextMetrics&, const Control& c, const ControlPaint& s) {
   if (!c.picture.empty()) canvas.draw_image(c.picture, {s.rect.x, s.rect.y});
 }
 
+void describe_frame(const Window&, const Control& c, AccessibleNode& node) {
+  node.role = AccessibleRole::grouping;
+  node.name = c.caption;
+}
+
+// A label that is clicked is a link.
+void describe_label(const Window&, const Control& c, AccessibleNode& node) {
+  node.role = c.on_click ? AccessibleRole::link : AccessibleRole::text;
+  node.name = c.caption;
+}
+
+// The texts of the shown labels beside `c` in its container, joined by spaces.
+std::string labels_beside(const Window& w, const Control& c) {
+  std::string text;
+  for (const auto& other : w.controls) {
+    if (other.get() == &c || other->parent != c.parent || other->hidden || other->kind != &label_class) continue;
+    if (!text.empty()) text += ' ';
+    text += other->caption;
+  }
+  return text;
+}
+
+// A picture box that is clicked is a button named by the frame that holds it
+// and described by the labels beside it; otherwise it is only a picture.
+void describe_picture_box(const Window& w, const Control& c, AccessibleNode& node) {
+  node.role = c.on_click ? AccessibleRole::button : AccessibleRole::graphic;
+  if (c.parent != nullptr && c.parent->kind == &frame_class) node.name = c.parent->caption;
+  node.description = labels_beside(w, c);
+}
+
+void describe_picture(const Window&, const Control& c, AccessibleNode& node) {
+  node.role = c.on_click ? AccessibleRole::button : AccessibleRole::graphic;
+}
+
 }  // namespace
 
-const ControlClass frame_class{.name = "Frame", .container = true, .paint = paint_frame};
-const ControlClass picture_box_class{.name = "PictureBox", .paint = paint_picture_box};
-const ControlClass label_class{.name = "Label", .windowed = false, .paint = paint_label};
-const ControlClass picture_class{.name = "Image", .windowed = false, .paint = paint_picture};
+// clang-format off
+const ControlClass frame_class{.name = "Frame", .container = true, .paint = paint_frame, .describe = describe_frame};
+const ControlClass picture_box_class{.name = "PictureBox", .paint = paint_picture_box,
+                                     .describe = describe_picture_box};
+const ControlClass label_class{.name = "Label", .windowed = false, .paint = paint_label, .describe = describe_label};
+const ControlClass picture_class{.name = "Image", .windowed = false, .paint = paint_picture,
+                                 .describe = describe_picture};
+// clang-format on
 
 }  // namespace forms

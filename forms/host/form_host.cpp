@@ -1,8 +1,11 @@
 // Event routing from the platform to a window's handlers.
 #include "forms/host/form_host.h"
 
+#include <algorithm>
+
 #include "forms/classic/controls.h"
 #include "forms/classic/paint.h"
+#include "forms/model/accessible_description.h"
 
 namespace forms {
 
@@ -46,14 +49,85 @@ void FormHost::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
   Control* target = held_ != 0 ? captured_ : window_.control_at(p);
   const EventHandler& handler = target ? target->on_mouse_move : window_.on_mouse_move;
   dispatch(handler, target, args_for(target, p, buttons, modifiers));
+  publish_accessibility();
 }
 
-void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) { press(p, button, true); }
+void FormHost::set_focus(Control* c) {
+  if (window_.focus == c) return;
+  if (window_.focus != nullptr) invalidate(*window_.focus);
+  window_.focus = c;
+  if (c != nullptr) invalidate(*c);
+}
+
+void FormHost::press_control(Control& c) { dispatch(c.on_click, &c, MouseArgs{}); }
+
+void FormHost::window_shown() {
+  shown_ = true;
+  publish_accessibility();
+}
+
+void FormHost::publish_accessibility() {
+  if (!shown_ || ended_) return;
+  AccessibleTree tree = describe_window(window_);
+  if (tree == published_) return;
+  published_ = std::move(tree);
+  platform_.update_accessibility(published_);
+}
+
+namespace {
+
+std::vector<Control*> focus_order(const Window& window) {
+  std::vector<Control*> order;
+  for (const auto& c : window.controls)
+    if (focusable(*c)) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
+  return order;
+}
+
+// The control after (or before) `from` in `order`, round the end; the first (or last) when `from` is not in it.
+Control* next_in(const std::vector<Control*>& order, const Control* from, bool backward) {
+  if (order.empty()) return nullptr;
+  const auto at = std::find(order.begin(), order.end(), from);
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
+  if (at == order.end()) return backward ? order.back() : order.front();
+  const std::ptrdiff_t i = at - order.begin();
+  return order[static_cast<std::size_t>((i + (backward ? n - 1 : 1)) % n)];
+}
+
+}  // namespace
+
+void FormHost::key_down(const KeyEvent& key) {
+  if (ended_) return;
+  if (key.key == Key::tab && (key.modifiers & (ctrl_key | alt_key)) == 0)
+    set_focus(next_in(focus_order(window_), window_.focus, (key.modifiers & shift_key) != 0));
+  if ((key.key == Key::enter || key.key == Key::space) && key.modifiers == 0 && window_.focus != nullptr)
+    press_control(*window_.focus);
+  publish_accessibility();
+}
+
+void FormHost::accessible_focus(int node) {
+  Control* c = control_of_node(window_, node);
+  if (c != nullptr && focusable(*c)) set_focus(c);
+  publish_accessibility();
+}
+
+void FormHost::accessible_press(int node) {
+  Control* c = control_of_node(window_, node);
+  if (c != nullptr) press_control(*c);
+  publish_accessibility();
+}
+
+void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) {
+  press(p, button, true);
+  publish_accessibility();
+}
 
 void FormHost::mouse_double_click(Point p, MouseButton button, unsigned /*modifiers*/) {
   // A control that pushes turns a double-click back into a press; nothing else takes one.
   const Control* hit = held_ != 0 ? captured_ : window_.control_at(p);
   press(p, button, hit != nullptr && hit->kind->pushes);
+  publish_accessibility();
 }
 
 void FormHost::press(Point p, MouseButton button, bool clicks) {
@@ -83,6 +157,7 @@ void FormHost::mouse_up(Point p, MouseButton button, unsigned modifiers) {
   if (!clicks || !inside || window_.control_at(p) != down_on) return;
   const EventHandler& handler = down_on ? down_on->on_click : window_.on_click;
   dispatch(handler, down_on, args_for(down_on, p, left_button, modifiers));
+  publish_accessibility();
 }
 
 void FormHost::close_requested() {

@@ -41,11 +41,25 @@ class FormHost : public WindowEvents {
   void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
   void mouse_double_click(Point p, MouseButton button, unsigned modifiers) override;
-  // Keys are a form's business (Form); a bare window takes none.
-  void key_down(const KeyEvent&) override {}
+  // Gives `c` (null: none) the keyboard focus and repaints both controls.
+  void set_focus(Control* c);
+  // Runs a control's click handler, as a click on it would, without a pointer.
+  void press_control(Control& c);
+
+  // The window was shown: from now on assistive technology is told of it.
+  void window_shown();
+  // Sends the window's accessible description when it changed since it was last sent.
+  void publish_accessibility();
+
+  // A bare window's keys: Tab and Shift+Tab move the focus through the
+  // controls that take it, in tab order; Enter and Space press the focused
+  // one. A form (Form) takes keys itself.
+  void key_down(const KeyEvent& key) override;
   void key_up(const KeyEvent&) override {}
   void resized(Size client) override { window_.client = client; }
   void close_requested() override;  // ends the program with exit code 0
+  void accessible_focus(int node) override;
+  void accessible_press(int node) override;
 
  private:
   MouseArgs args_for(Control* target, Point p, unsigned buttons, unsigned modifiers) const;
@@ -58,6 +72,8 @@ class FormHost : public WindowEvents {
   unsigned held_ = 0;            // buttons down since the capture began; none: no capture
   bool click_pending_ = false;   // the left button went down as a click, not a double-click
   bool ended_ = false;
+  bool shown_ = false;
+  AccessibleTree published_;  // the description assistive technology has
 };
 
 // An object container: holds an embedded object whose default action runs on

@@ -64,7 +64,10 @@ Status WindowProgram::open(Platform& platform, std::vector<std::string>& media_e
   return host_->open();
 }
 
-void WindowProgram::show() { host_->platform().show_window(); }
+void WindowProgram::show() {
+  host_->platform().show_window();
+  host_->window_shown();
+}
 
 void WindowProgram::close() {
   host_.reset();

@@ -25,9 +25,7 @@ char accelerator_of(std::string_view caption) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(m.text[m.underline])));
 }
 
-namespace {
-
-void draw_dotted_rect(Canvas& canvas, Rect r) {
+void draw_focus_rect(Canvas& canvas, Rect r) {
   for (int x = r.x; x < r.right(); x += 2) {
     canvas.fill({x, r.y, 1, 1}, colors::dark_shadow);
     canvas.fill({x, r.bottom() - 1, 1, 1}, colors::dark_shadow);
@@ -37,6 +35,8 @@ void draw_dotted_rect(Canvas& canvas, Rect r) {
     canvas.fill({r.right() - 1, y, 1, 1}, colors::dark_shadow);
   }
 }
+
+namespace {
 
 // Length in bytes of the UTF-8 character starting at `i`.
 std::size_t utf8_length(const std::string& s, std::size_t i) {
@@ -76,7 +76,7 @@ void paint_button(Canvas& canvas, Rect r, const ButtonFace& button, ButtonState 
     const int baseline = text_at.y + metrics.ascent(button.font) + 1;
     canvas.fill({text_at.x + x0, baseline, x1 - x0, 1}, button.text_color);
   }
-  if (state.focused) draw_dotted_rect(canvas, Rect{text_at.x - 2, text_at.y - 1, text.width + 4, text.height + 2});
+  if (state.focused) draw_focus_rect(canvas, Rect{text_at.x - 2, text_at.y - 1, text.width + 4, text.height + 2});
 }
 
 }  // namespace forms

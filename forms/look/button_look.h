@@ -26,6 +26,9 @@ struct ButtonState {
   bool pressed = false;     // sunken while held
 };
 
+// The classic focus mark: a dotted rectangle along the inside of `r`.
+void draw_focus_rect(Canvas& canvas, Rect r);
+
 void paint_button(Canvas& canvas, Rect r, const ButtonFace& button, ButtonState state, TextMetrics& metrics);
 
 // "&Sim" -> "Sim" with the index of the letter after "&" (npos when none).

@@ -7,12 +7,14 @@
 
 #include <string_view>
 
+#include "forms/accessibility.h"
 #include "forms/geometry.h"
 #include "forms/platform.h"
 
 namespace forms {
 
 class Control;
+class Window;
 
 // The plain state a control is painted from.
 struct ControlPaint {
@@ -30,6 +32,9 @@ struct ControlClass {
   bool pushes = false;       // a left press holds it down until release; a double-click presses it again
   // Paints the control inside `state.rect` (clipped to what is dirty); null: nothing to see.
   void (*paint)(Canvas& canvas, TextMetrics& metrics, const Control& control, const ControlPaint& state) = nullptr;
+  // Gives the control's node its role, name, description and shortcut (the
+  // rest is filled in already); null: assistive technology never sees it.
+  void (*describe)(const Window& window, const Control& control, AccessibleNode& node) = nullptr;
 };
 
 }  // namespace forms

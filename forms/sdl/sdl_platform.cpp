@@ -47,8 +47,9 @@ bool x11_is_tried_first() {
 }  // namespace
 
 SdlPlatform::~SdlPlatform() {
-  alert_.stop();  // before SDL_Quit: its thread may still post an event
-  audio_.stop();  // before SDL_Quit, which would close the device behind its back
+  alert_.stop();           // before SDL_Quit: its thread may still post an event
+  audio_.stop();           // before SDL_Quit, which would close the device behind its back
+  accessibility_.reset();  // its thread posts SDL events
   frame_.release();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -189,6 +190,15 @@ void SdlPlatform::move_window(Point p) {
 
 void SdlPlatform::invalidate(Rect r) { dirty_.add(r); }
 
+void SdlPlatform::update_accessibility(const AccessibleTree& tree) {
+  if (window_ == nullptr) return;
+  if (!accessibility_) accessibility_ = std::make_unique<Accessibility>();
+  Point origin;
+  // Wayland tells no window where it stands: positions stay window-relative.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  accessibility_->update(tree, origin);
+}
+
 void SdlPlatform::invalidate_whole_window() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
@@ -274,6 +284,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
     audio_.beep();  // the desktop's sound could not play: our own tone instead
     return;
   }
+  if (accessibility_ && accessibility_->handle(e, *events_)) return;
   switch (e.type) {
     case SDL_QUIT:
       events_->close_requested();

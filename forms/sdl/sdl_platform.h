@@ -9,6 +9,7 @@
 //   sdl_audio         sound output and our own alert tone
 //   sdl_input         mouse and keyboard events
 //   sdl_message_box   the modal message box
+//   sdl_accessibility the accessible description on the AT-SPI2 bus
 // and helpers only this backend needs: x11_hints (window-manager hints, the
 // screen density, the desktop's settings), device_scale (the device scale's
 // rules), desktop_alert (the desktop's alert sound).
@@ -29,11 +30,13 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "forms/look/dirty_region.h"
 #include "forms/platform.h"
 #include "forms/sdl/desktop_alert.h"
+#include "forms/sdl/sdl_accessibility.h"
 #include "forms/sdl/sdl_audio.h"
 #include "forms/sdl/sdl_canvas.h"
 #include "forms/sdl/sdl_fonts.h"
@@ -66,6 +69,7 @@ class SdlPlatform final : public Platform {
   Size screen_size() override;
   int screen_dpi() override;
   std::string program_path() override;
+  void update_accessibility(const AccessibleTree& tree) override;
 
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }
@@ -109,6 +113,7 @@ class SdlPlatform final : public Platform {
   // device's on X11, the compositor's unscaled ones (1) on Wayland.
   int scale_ = 1;
   int window_units_ = 1;
+  std::unique_ptr<Accessibility> accessibility_;  // made with the first description
 };
 
 }  // namespace forms::sdl

@@ -1,6 +1,8 @@
 // The Win32 backend's windows, message loop, clock, screen and program path.
 #include "forms/win32/win32_platform.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -92,6 +94,7 @@ int scale_for_dpi(int dpi) {
 
 Win32Platform::~Win32Platform() {
   audio_.stop();
+  accessibility_.reset();  // readers holding the window's object are told it is gone
   if (window_ != nullptr) DestroyWindow(window_);
   if (app_window_ != nullptr) DestroyWindow(app_window_);
   if (back_dc_ != nullptr) {
@@ -102,10 +105,13 @@ Win32Platform::~Win32Platform() {
   if (window_icon_ != nullptr) DestroyIcon(window_icon_);
   if (window_small_icon_ != nullptr) DestroyIcon(window_small_icon_);
   if (app_icon_ != nullptr) DestroyIcon(app_icon_);
+  if (com_started_) CoUninitialize();
 }
 
 Status Win32Platform::start() {
   instance_ = GetModuleHandleW(nullptr);
+  // Accessibility answers COM calls: this thread is a single-threaded apartment.
+  com_started_ = SUCCEEDED(CoInitialize(nullptr));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
@@ -210,6 +216,12 @@ void Win32Platform::quit(int exit_code) {
   quit_ = true;
   exit_code_ = exit_code;
   if (window_ != nullptr) PostMessageW(window_, WM_NULL, 0, 0);  // wakes the loop
+}
+
+void Win32Platform::update_accessibility(const AccessibleTree& tree) {
+  if (window_ == nullptr) return;
+  if (!accessibility_) accessibility_ = std::make_unique<Accessibility>(window_);
+  accessibility_->update(tree);
 }
 
 void Win32Platform::invalidate(Rect r) {
@@ -373,6 +385,13 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       return handle_close(msg, w, true);
     case MM_WOM_DONE:
       audio_.on_done();
+      return 0;
+    case WM_GETOBJECT:
+      if (accessibility_)
+        if (const LRESULT object = accessibility_->get_object(w, l); object != 0) return object;
+      return DefWindowProcW(hwnd, msg, w, l);
+    case Accessibility::request_message:
+      Accessibility::handle_request(w, l, *events_);
       return 0;
     default:
       return DefWindowProcW(hwnd, msg, w, l);

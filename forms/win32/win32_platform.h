@@ -8,6 +8,7 @@
 //   win32_audio         waveOut sound output (beep is MessageBeep)
 //   win32_input         mouse and keyboard messages
 //   win32_message_box   the modal message box
+//   win32_accessibility the accessible description through MSAA
 // and helpers only this backend needs: win32_app_window (the hidden window
 // owning the taskbar entry), win32_strings (UTF-8 / UTF-16).
 //
@@ -38,9 +39,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "forms/platform.h"
+#include "forms/win32/win32_accessibility.h"
 #include "forms/win32/win32_audio.h"
 #include "forms/win32/win32_canvas.h"
 #include "forms/win32/win32_fonts.h"
@@ -69,6 +72,7 @@ class Win32Platform final : public Platform {
   Size screen_size() override;
   int screen_dpi() override;
   std::string program_path() override;
+  void update_accessibility(const AccessibleTree& tree) override;
 
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }
@@ -108,6 +112,8 @@ class Win32Platform final : public Platform {
   bool quit_ = false;
   int exit_code_ = 0;
   int scale_ = 1;  // device pixels per layout pixel
+  bool com_started_ = false;
+  std::unique_ptr<Accessibility> accessibility_;  // made with the first description
 };
 
 // The whole scale for a density: DPI / 96 rounded down, at least 1. A density

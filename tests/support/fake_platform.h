@@ -38,6 +38,8 @@ class FakePlatform : public forms::Platform {
   int dpi = 96;
   std::string path = "/usr/bin/zembrilo";
   std::function<int(const forms::Font&)> line_height_for;
+  // Each accessible description sent, in order (not in `log`).
+  std::vector<forms::AccessibleTree> accessibility_updates;
 
   void clear() {
     log.clear();
@@ -83,6 +85,7 @@ class FakePlatform : public forms::Platform {
   forms::Size screen_size() override { return screen; }
   int screen_dpi() override { return dpi; }
   std::string program_path() override { return path; }
+  void update_accessibility(const forms::AccessibleTree& tree) override { accessibility_updates.push_back(tree); }
 
   forms::Size text_size(const forms::Font& font, std::string_view text) override {
     int chars = 0;

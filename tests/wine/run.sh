@@ -19,3 +19,4 @@ fi
 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_programs.py" "$build"
 # On a high-density screen (a screen large enough for zembrilo at scale 2).
 XVFB_SCREEN=2048x1536x24 "$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_device_scale.py" "$build"
+"$here/../blackbox/with-xvfb.sh" /usr/bin/python3 "$here/test_accessibility.py" "$build"

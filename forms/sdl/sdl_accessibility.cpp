@@ -1,0 +1,594 @@
+// AT-SPI2 over libdbus-1: the application root, the window and one object per
+// node under /org/a11y/atspi/accessible/, with the Accessible, Component,
+// Action and Application interfaces a reader asks for, and focus and bounds
+// events when the description changes.
+#include "forms/sdl/sdl_accessibility.h"
+
+#include <dbus/dbus.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace forms::sdl {
+
+namespace {
+
+constexpr const char* kRootPath = "/org/a11y/atspi/accessible/root";
+constexpr const char* kNodePrefix = "/org/a11y/atspi/accessible/";
+constexpr const char* kNullPath = "/org/a11y/atspi/null";
+constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kComponent = "org.a11y.atspi.Component";
+constexpr const char* kAction = "org.a11y.atspi.Action";
+constexpr const char* kApplication = "org.a11y.atspi.Application";
+constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+constexpr int kApplicationId = -1;
+// How long finding the bus and registering may take; a program that ends
+// sooner waits for it at most twice this on its way out.
+constexpr int kConnectTimeoutMs = 1000;  // the application root; nodes are 0 (the window) and up
+
+enum Request : Sint32 { request_focus = 1, request_press = 2 };
+
+// AT-SPI role numbers.
+std::uint32_t atspi_role(AccessibleRole role) {
+  switch (role) {
+    case AccessibleRole::window:
+      return 23;  // frame
+    case AccessibleRole::dialog:
+      return 16;
+    case AccessibleRole::grouping:
+      return 99;
+    case AccessibleRole::text:
+      return 29;  // label
+    case AccessibleRole::link:
+      return 88;
+    case AccessibleRole::button:
+      return 43;  // push button
+    case AccessibleRole::graphic:
+      return 27;  // image
+  }
+  return 29;
+}
+
+constexpr std::uint32_t kApplicationRole = 75;
+enum State : unsigned {
+  active = 1,
+  enabled = 8,
+  focusable = 11,
+  focused = 12,
+  sensitive = 24,
+  showing = 25,
+  visible = 30
+};
+
+std::string path_of(int id) { return id == kApplicationId ? kRootPath : kNodePrefix + std::to_string(id); }
+
+// -1 for the root, the node id for a node path, -2 for anything else.
+int id_of_path(const char* path) {
+  if (path == nullptr) return -2;
+  if (std::strcmp(path, kRootPath) == 0) return kApplicationId;
+  const std::size_t n = std::strlen(kNodePrefix);
+  if (std::strncmp(path, kNodePrefix, n) != 0 || path[n] == 0) return -2;
+  int id = 0;
+  for (const char* p = path + n; *p; ++p) {
+    if (*p < '0' || *p > '9' || id > 100000) return -2;
+    id = id * 10 + (*p - '0');
+  }
+  return id;
+}
+
+void append_string(DBusMessageIter* it, const std::string& s) {
+  const char* c = s.c_str();
+  dbus_message_iter_append_basic(it, DBUS_TYPE_STRING, &c);
+}
+
+void append_int(DBusMessageIter* it, int v) {
+  const dbus_int32_t i = v;
+  dbus_message_iter_append_basic(it, DBUS_TYPE_INT32, &i);
+}
+
+void append_ref(DBusMessageIter* it, const std::string& bus, const std::string& path) {
+  DBusMessageIter s;
+  dbus_message_iter_open_container(it, DBUS_TYPE_STRUCT, nullptr, &s);
+  append_string(&s, bus);
+  const char* p = path.c_str();
+  dbus_message_iter_append_basic(&s, DBUS_TYPE_OBJECT_PATH, &p);
+  dbus_message_iter_close_container(it, &s);
+}
+
+}  // namespace
+
+struct Accessibility::Bridge {
+  Uint32 request_event;
+  std::mutex mutex;  // guards tree and origin
+  AccessibleTree tree;
+  Point origin;
+  AccessibleTree told;  // what the events have told readers of (the thread's own)
+  int wake[2] = {-1, -1};
+  std::atomic<bool> stop{false};
+  std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
+  DBusConnection* bus = nullptr;
+  std::string own_name;
+  std::thread thread;
+
+  explicit Bridge(Uint32 event) : request_event(event) {
+    // Non-blocking: a wake-up nobody reads any more must never stall the loop.
+    if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+      given_up = true;
+      return;
+    }
+    thread = std::thread([this] { run(); });
+  }
+
+  ~Bridge() {
+    stop = true;
+    poke();
+    if (thread.joinable()) thread.join();
+    for (int fd : wake)
+      if (fd >= 0) close(fd);
+  }
+
+  void poke() const {
+    if (wake[1] >= 0) [[maybe_unused]]
+      auto n = write(wake[1], "x", 1);
+  }
+
+  // --- connecting -------------------------------------------------------
+
+  // The session bus named by the environment; never one launched on demand.
+  static std::string session_bus_address() {
+    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a != nullptr && *a) return a;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == 0) return {};
+    const std::string socket = std::string(runtime) + "/bus";
+    return access(socket.c_str(), F_OK) == 0 ? "unix:path=" + socket : std::string();
+  }
+
+  static std::string accessibility_bus_address() {
+    if (const char* a = std::getenv("AT_SPI_BUS_ADDRESS"); a != nullptr && *a) return a;
+    const std::string session_address = session_bus_address();
+    if (session_address.empty()) return {};
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* session = dbus_connection_open_private(session_address.c_str(), &err);
+    std::string address;
+    if (session != nullptr && !dbus_bus_register(session, &err)) {
+      dbus_connection_close(session);
+      dbus_connection_unref(session);
+      session = nullptr;
+    }
+    if (session != nullptr) {
+      dbus_connection_set_exit_on_disconnect(session, false);
+      DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+      DBusMessage* reply = dbus_connection_send_with_reply_and_block(session, call, kConnectTimeoutMs, &err);
+      const char* a = nullptr;
+      if (reply != nullptr && dbus_message_get_args(reply, &err, DBUS_TYPE_STRING, &a, DBUS_TYPE_INVALID)) address = a;
+      if (reply != nullptr) dbus_message_unref(reply);
+      dbus_message_unref(call);
+      dbus_connection_close(session);
+      dbus_connection_unref(session);
+    }
+    dbus_error_free(&err);
+    return address;
+  }
+
+  bool connect() {
+    if (stop) return false;
+    const std::string address = accessibility_bus_address();
+    if (address.empty()) return false;
+    DBusError err;
+    dbus_error_init(&err);
+    bus = dbus_connection_open_private(address.c_str(), &err);
+    if (bus != nullptr) dbus_connection_set_exit_on_disconnect(bus, false);
+    const bool registered = bus != nullptr && dbus_bus_register(bus, &err);
+    dbus_error_free(&err);
+    if (!registered) return false;
+    own_name = dbus_bus_get_unique_name(bus);
+    return !stop && embed();
+  }
+
+  bool embed() {
+    DBusMessage* call =
+        dbus_message_new_method_call("org.a11y.atspi.Registry", kRootPath, "org.a11y.atspi.Socket", "Embed");
+    DBusMessageIter it;
+    dbus_message_iter_init_append(call, &it);
+    append_ref(&it, own_name, kRootPath);
+    DBusError err;
+    dbus_error_init(&err);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, kConnectTimeoutMs, &err);
+    dbus_message_unref(call);
+    dbus_error_free(&err);
+    if (reply == nullptr) return false;
+    dbus_message_unref(reply);
+    return true;
+  }
+
+  void run() {
+    if (!connect()) {
+      if (bus != nullptr) {
+        dbus_connection_close(bus);
+        dbus_connection_unref(bus);
+        bus = nullptr;
+      }
+      given_up = true;
+      return;  // no bus or no registry: nothing more is tried
+    }
+    int fd = -1;
+    dbus_connection_get_unix_fd(bus, &fd);
+    tell_changes();
+    serve_pending();
+    while (!stop && dbus_connection_get_is_connected(bus)) {
+      pollfd fds[2] = {{fd, POLLIN, 0}, {wake[0], POLLIN, 0}};
+      if (poll(fds, 2, -1) < 0) continue;
+      if (fds[1].revents & POLLIN) {
+        char buf[64];
+        [[maybe_unused]] auto n = read(wake[0], buf, sizeof buf);
+        tell_changes();
+      }
+      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) dbus_connection_read_write(bus, 0);
+      serve_pending();
+    }
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    given_up = true;  // the bus went away: it is not looked for again
+  }
+
+  void serve_pending() {
+    while (DBusMessage* m = dbus_connection_pop_message(bus)) {
+      if (dbus_message_get_type(m) == DBUS_MESSAGE_TYPE_METHOD_CALL) answer(m);
+      dbus_message_unref(m);
+    }
+    dbus_connection_flush(bus);
+  }
+
+  // --- events -----------------------------------------------------------
+
+  void signal(int id, const char* member, const char* detail, int detail1, const Rect* bounds) {
+    DBusMessage* s = dbus_message_new_signal(path_of(id).c_str(), "org.a11y.atspi.Event.Object", member);
+    DBusMessageIter it, v, st, dict;
+    dbus_message_iter_init_append(s, &it);
+    append_string(&it, detail);
+    append_int(&it, detail1);
+    append_int(&it, 0);
+    if (bounds) {
+      dbus_message_iter_open_container(&it, DBUS_TYPE_VARIANT, "(iiii)", &v);
+      dbus_message_iter_open_container(&v, DBUS_TYPE_STRUCT, nullptr, &st);
+      for (int n : {bounds->x, bounds->y, bounds->width, bounds->height}) append_int(&st, n);
+      dbus_message_iter_close_container(&v, &st);
+    } else {
+      dbus_message_iter_open_container(&it, DBUS_TYPE_VARIANT, "i", &v);
+      append_int(&v, 0);
+    }
+    dbus_message_iter_close_container(&it, &v);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_ARRAY, "{sv}", &dict);
+    dbus_message_iter_close_container(&it, &dict);
+    dbus_connection_send(bus, s, nullptr);
+    dbus_message_unref(s);
+  }
+
+  void tell_changes() {
+    AccessibleTree now;
+    {
+      std::lock_guard lock(mutex);
+      now = tree;
+    }
+    for (const AccessibleNode& n : now) {
+      const AccessibleNode* before = nullptr;
+      for (const AccessibleNode& o : told)
+        if (o.id == n.id) before = &o;
+      if (n.focused && (before == nullptr || !before->focused)) signal(n.id, "StateChanged", "focused", 1, nullptr);
+      if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
+    }
+    told = std::move(now);
+    dbus_connection_flush(bus);
+  }
+
+  // --- answers ----------------------------------------------------------
+
+  struct View {  // what one answer reads, copied under the lock
+    AccessibleTree tree;
+    Point origin;
+    const AccessibleNode* find(int id) const {
+      for (const AccessibleNode& n : tree)
+        if (n.id == id) return &n;
+      return nullptr;
+    }
+    std::vector<int> children(int id) const {
+      std::vector<int> c;
+      if (id == kApplicationId) {
+        if (!tree.empty()) c.push_back(tree.front().id);
+        return c;
+      }
+      for (const AccessibleNode& n : tree)
+        if (n.parent == id && n.id != id) c.push_back(n.id);
+      return c;
+    }
+  };
+
+  View view() {
+    std::lock_guard lock(mutex);
+    return View{tree, origin};
+  }
+
+  void refuse(DBusMessage* m, const char* error, const char* text) {
+    DBusMessage* r = dbus_message_new_error(m, error, text);
+    dbus_connection_send(bus, r, nullptr);
+    dbus_message_unref(r);
+  }
+
+  void answer(DBusMessage* m) {
+    const char* iface = dbus_message_get_interface(m);
+    const char* member = dbus_message_get_member(m);
+    if (iface == nullptr || member == nullptr) return refuse(m, DBUS_ERROR_UNKNOWN_METHOD, "no such method");
+    if (std::strcmp(iface, "org.freedesktop.DBus.Introspectable") == 0 ||
+        std::strcmp(iface, "org.freedesktop.DBus.Peer") == 0)
+      return refuse(m, DBUS_ERROR_UNKNOWN_METHOD, "not offered");
+    if (std::strcmp(iface, "org.a11y.atspi.Cache") == 0 && std::strcmp(member, "GetItems") == 0)
+      return answer_empty_cache(m);
+    const int id = id_of_path(dbus_message_get_path(m));
+    const View v = view();
+    const AccessibleNode* node = v.find(id);
+    if (id != kApplicationId && node == nullptr) return refuse(m, DBUS_ERROR_UNKNOWN_OBJECT, "no such node");
+    DBusMessage* r = dbus_message_new_method_return(m);
+    DBusMessageIter it;
+    dbus_message_iter_init_append(r, &it);
+    bool known = true;
+    if (std::strcmp(iface, kProperties) == 0)
+      known = property(m, member, v, id, node, &it);
+    else if (std::strcmp(iface, kAccessible) == 0)
+      known = accessible(m, member, v, id, node, &it);
+    else if (std::strcmp(iface, kComponent) == 0 && node != nullptr)
+      known = component(m, member, v, *node, &it);
+    else if (std::strcmp(iface, kAction) == 0 && node != nullptr && node->pressable)
+      known = action(member, *node, &it);
+    else if (std::strcmp(iface, kApplication) == 0 && id == kApplicationId)
+      known = application(member, &it);
+    else
+      known = false;
+    if (known)
+      dbus_connection_send(bus, r, nullptr);
+    else
+      refuse(m, DBUS_ERROR_UNKNOWN_METHOD, "no such method");
+    dbus_message_unref(r);
+  }
+
+  // Readers are told nothing in advance: they ask each object.
+  void answer_empty_cache(DBusMessage* m) {
+    DBusMessage* r = dbus_message_new_method_return(m);
+    DBusMessageIter it, arr;
+    dbus_message_iter_init_append(r, &it);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_ARRAY, "((so)(so)(so)iiassusau)", &arr);
+    dbus_message_iter_close_container(&it, &arr);
+    dbus_connection_send(bus, r, nullptr);
+    dbus_message_unref(r);
+  }
+
+  static std::string name_of(const View& v, const AccessibleNode* node) {
+    if (node != nullptr) return node->name;
+    return v.tree.empty() ? std::string() : v.tree.front().name;
+  }
+
+  static int parent_of(int id, const AccessibleNode* node) {
+    if (id == kApplicationId) return -2;
+    return node->parent < 0 ? kApplicationId : node->parent;
+  }
+
+  void append_parent(DBusMessageIter* it, int id, const AccessibleNode* node) {
+    const int p = parent_of(id, node);
+    if (p == -2)
+      append_ref(it, "", kNullPath);
+    else
+      append_ref(it, own_name, path_of(p));
+  }
+
+  bool property(DBusMessage* m, const char* member, const View& v, int id, const AccessibleNode* node,
+                DBusMessageIter* it) {
+    const char* iface = nullptr;
+    const char* name = nullptr;
+    if (std::strcmp(member, "Set") == 0) return true;  // the registry sets the application's Id: kept nowhere
+    if (std::strcmp(member, "Get") != 0) return false;
+    if (!dbus_message_get_args(m, nullptr, DBUS_TYPE_STRING, &iface, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID))
+      return false;
+    DBusMessageIter var;
+    const std::string prop = name;
+    auto open = [&](const char* sig) { dbus_message_iter_open_container(it, DBUS_TYPE_VARIANT, sig, &var); };
+    if (prop == "Name" || prop == "Description" || prop == "Locale" || prop == "AccessibleId" ||
+        prop == "ToolkitName" || prop == "Version" || prop == "AtspiVersion") {
+      std::string s;
+      if (prop == "Name") s = name_of(v, node);
+      if (prop == "Description" && node) s = node->description;
+      if (prop == "Locale") s = "pt_BR";
+      if (prop == "ToolkitName") s = "forms";
+      if (prop == "Version") s = "1";
+      if (prop == "AtspiVersion") s = "2.1";
+      open("s");
+      append_string(&var, s);
+    } else if (prop == "ChildCount" || prop == "Id" || prop == "NActions") {
+      open("i");
+      append_int(&var, prop == "ChildCount" ? static_cast<int>(v.children(id).size())
+                       : prop == "NActions" ? (node && node->pressable ? 1 : 0)
+                                            : 0);
+    } else if (prop == "Parent") {
+      open("(so)");
+      append_parent(&var, id, node);
+    } else {
+      return false;
+    }
+    dbus_message_iter_close_container(it, &var);
+    return true;
+  }
+
+  bool accessible(DBusMessage* m, const char* member, const View& v, int id, const AccessibleNode* node,
+                  DBusMessageIter* it) {
+    const std::string call = member;
+    if (call == "GetChildAtIndex") {
+      dbus_int32_t i = -1;
+      dbus_message_get_args(m, nullptr, DBUS_TYPE_INT32, &i, DBUS_TYPE_INVALID);
+      const std::vector<int> c = v.children(id);
+      if (i < 0 || static_cast<std::size_t>(i) >= c.size())
+        append_ref(it, "", kNullPath);
+      else
+        append_ref(it, own_name, path_of(c[static_cast<std::size_t>(i)]));
+    } else if (call == "GetChildren") {
+      DBusMessageIter arr;
+      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(so)", &arr);
+      for (int c : v.children(id)) append_ref(&arr, own_name, path_of(c));
+      dbus_message_iter_close_container(it, &arr);
+    } else if (call == "GetIndexInParent") {
+      int index = id == kApplicationId ? -1 : 0;
+      if (id != kApplicationId) {
+        const std::vector<int> siblings = v.children(parent_of(id, node));
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+          if (siblings[i] == id) index = static_cast<int>(i);
+      }
+      append_int(it, index);
+    } else if (call == "GetRole") {
+      const dbus_uint32_t role = node ? atspi_role(node->role) : kApplicationRole;
+      dbus_message_iter_append_basic(it, DBUS_TYPE_UINT32, &role);
+    } else if (call == "GetRoleName" || call == "GetLocalizedRoleName") {
+      append_string(it, node ? std::string(role_name(node->role)) : "application");
+    } else if (call == "GetState") {
+      append_states(it, node);
+    } else if (call == "GetAttributes") {
+      DBusMessageIter arr;
+      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "{ss}", &arr);
+      dbus_message_iter_close_container(it, &arr);
+    } else if (call == "GetRelationSet") {
+      DBusMessageIter arr;
+      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(ua(so))", &arr);
+      dbus_message_iter_close_container(it, &arr);
+    } else if (call == "GetApplication") {
+      append_ref(it, own_name, kRootPath);
+    } else if (call == "GetInterfaces") {
+      DBusMessageIter arr;
+      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "s", &arr);
+      append_string(&arr, kAccessible);
+      if (node) append_string(&arr, kComponent);
+      if (node && node->pressable) append_string(&arr, kAction);
+      if (!node) append_string(&arr, kApplication);
+      dbus_message_iter_close_container(it, &arr);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  static void append_states(DBusMessageIter* it, const AccessibleNode* node) {
+    std::uint64_t bits = (1ull << enabled) | (1ull << sensitive) | (1ull << showing) | (1ull << visible);
+    if (node && node->id == 0) bits |= 1ull << active;
+    if (node && node->focusable) bits |= 1ull << focusable;
+    if (node && node->focused) bits |= 1ull << focused;
+    if (!node) bits = 0;
+    DBusMessageIter arr;
+    dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "u", &arr);
+    for (int half = 0; half < 2; ++half) {
+      const dbus_uint32_t word = static_cast<dbus_uint32_t>(bits >> (32 * half));
+      dbus_message_iter_append_basic(&arr, DBUS_TYPE_UINT32, &word);
+    }
+    dbus_message_iter_close_container(it, &arr);
+  }
+
+  bool component(DBusMessage* m, const char* member, const View& v, const AccessibleNode& node, DBusMessageIter* it) {
+    const std::string call = member;
+    dbus_uint32_t coords = 0;
+    if (call == "GetExtents") {
+      dbus_message_get_args(m, nullptr, DBUS_TYPE_UINT32, &coords, DBUS_TYPE_INVALID);
+      const Point o = coords == 0 ? v.origin : Point{0, 0};  // 0: screen, else window
+      DBusMessageIter st;
+      dbus_message_iter_open_container(it, DBUS_TYPE_STRUCT, nullptr, &st);
+      for (int n : {node.rect.x + o.x, node.rect.y + o.y, node.rect.width, node.rect.height}) append_int(&st, n);
+      dbus_message_iter_close_container(it, &st);
+    } else if (call == "GrabFocus") {
+      const dbus_bool_t ok = node.focusable;
+      if (ok) push(request_focus, node.id);
+      dbus_message_iter_append_basic(it, DBUS_TYPE_BOOLEAN, &ok);
+    } else if (call == "GetLayer") {
+      const dbus_uint32_t layer = node.id == 0 ? 7 : 3;  // window, widget
+      dbus_message_iter_append_basic(it, DBUS_TYPE_UINT32, &layer);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool action(const char* member, const AccessibleNode& node, DBusMessageIter* it) {
+    const std::string call = member;
+    const std::string name = node.role == AccessibleRole::link ? "jump" : "click";
+    if (call == "DoAction") {
+      push(request_press, node.id);
+      const dbus_bool_t ok = true;
+      dbus_message_iter_append_basic(it, DBUS_TYPE_BOOLEAN, &ok);
+    } else if (call == "GetName" || call == "GetLocalizedName") {
+      append_string(it, name);
+    } else if (call == "GetDescription") {
+      append_string(it, "");
+    } else if (call == "GetKeyBinding") {
+      append_string(it, node.shortcut);
+    } else if (call == "GetActions") {
+      DBusMessageIter arr, st;
+      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(sss)", &arr);
+      dbus_message_iter_open_container(&arr, DBUS_TYPE_STRUCT, nullptr, &st);
+      append_string(&st, name);
+      append_string(&st, "");
+      append_string(&st, node.shortcut);
+      dbus_message_iter_close_container(&arr, &st);
+      dbus_message_iter_close_container(it, &arr);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool application(const char* member, DBusMessageIter* it) {
+    const std::string call = member;
+    if (call == "GetLocale") {
+      append_string(it, "pt_BR");
+    } else if (call == "GetApplicationBusAddress") {
+      append_string(it, "");
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void push(Request kind, int id) const {
+    SDL_Event e{};
+    e.type = request_event;
+    e.user.code = kind;
+    e.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
+    SDL_PushEvent(&e);
+  }
+};
+
+Accessibility::Accessibility() : request_event_(SDL_RegisterEvents(1)) {}
+
+Accessibility::~Accessibility() = default;
+
+void Accessibility::update(const AccessibleTree& tree, Point origin) {
+  if (request_event_ == static_cast<Uint32>(-1)) return;
+  if (!bridge_) bridge_ = std::make_unique<Bridge>(request_event_);
+  if (bridge_->given_up) return;
+  {
+    std::lock_guard lock(bridge_->mutex);
+    bridge_->tree = tree;
+    bridge_->origin = origin;
+  }
+  bridge_->poke();
+}
+
+bool Accessibility::handle(const SDL_Event& e, WindowEvents& events) const {
+  if (request_event_ == static_cast<Uint32>(-1) || e.type != request_event_) return false;
+  const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1));
+  if (e.user.code == request_focus) events.accessible_focus(id);
+  if (e.user.code == request_press) events.accessible_press(id);
+  return true;
+}
+
+}  // namespace forms::sdl

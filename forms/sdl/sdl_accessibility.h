@@ -1,0 +1,38 @@
+// The window's accessible description on the desktop's accessibility bus
+// (AT-SPI2, spoken with libdbus-1; no toolkit). A thread of its own finds the
+// bus, registers the program with the registry and answers readers from the
+// last description; requests to focus or press a node reach the SDL loop as
+// one event each, so the loop wakes only when a reader asks for something.
+// Without a bus or a registry the thread ends at once, silently, for good.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "forms/accessibility.h"
+#include "forms/platform.h"
+
+namespace forms::sdl {
+
+class Accessibility {
+ public:
+  Accessibility();
+  ~Accessibility();
+  Accessibility(const Accessibility&) = delete;
+  Accessibility& operator=(const Accessibility&) = delete;
+
+  // The description to serve; `origin` is the client area's top-left on the
+  // screen (0, 0 where the screen position is not known, as under Wayland).
+  void update(const AccessibleTree& tree, Point origin);
+  // Hands a reader's request, received as an SDL event, to the window. False
+  // when `e` is no request.
+  bool handle(const SDL_Event& e, WindowEvents& events) const;
+
+ private:
+  struct Bridge;
+  std::unique_ptr<Bridge> bridge_;
+  Uint32 request_event_ = 0;
+};
+
+}  // namespace forms::sdl
