@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """From a pointer move over zembrilo's "Não" to the first samples of the
 desktop's alert sound, the first beep of a fresh process each time (libcanberra
 loaded, the sound theme read and decoded on the way). libcanberra plays into

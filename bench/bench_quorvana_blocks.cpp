@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Reading quorvana's stored blocks: ours into pictures and sound objects,
 // and, for comparison, the same compound files read stream by stream through
 // libgsf. bench_quorvana_main.cpp prints the ratios.

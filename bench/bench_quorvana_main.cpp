@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // bench_quorvana's entry: runs the benchmarks on SDL's dummy video driver
 // (no display needed) and ends with the ratios of our block reading to
 // libgsf's, taken from the same run.

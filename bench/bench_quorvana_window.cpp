@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // quorvana's window, measured with the SDL backend's real text and drawing but
 // no display: building Form1 from its description (media read, labels
 // measured with SDL_ttf), drawing one full frame into an offscreen surface,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // zembrilo's evasive move, measured without a display: one pointer-motion
 // report over btnNao through the handler to the two rectangles repainted into
 // a memory canvas; a burst of 10,000 reports showing that the heap stays

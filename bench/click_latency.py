@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Click-to-first-sample latency of quorvana: from the release of a mouse
 click on a photograph (sent through XTest) to the moment the first sample of
 that cow's sound reaches the sound device. The device is SDL's disk driver

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # click_latency.sh [BUILD_DIR]: quorvana's click-to-first-sample latency on a
 # private Xvfb with SDL's disk audio driver writing into a FIFO (see
 # click_latency.py). CLICKS (default 20) sets the number of clicks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The yardstick for our programs' start-up time: an SDL program that opens a
 // window of a program's client size (WIDTH HEIGHT on the command line,
 // quorvana's 473 x 294 without) the same way the backend does, fills it once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Preloaded (LD_PRELOAD) into a program by bench/startup.py, which times
 // start-up from outside: the process ends as soon as its first frame has been
 // handed to the X server (SDL's window-surface update ends with XSync), so the

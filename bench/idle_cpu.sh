@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # idle_cpu.sh [BUILD_DIR] [SECONDS]: how much CPU quorvana uses while idle.
 # Starts it on a private Xvfb, waits until its window is shown and drawn, then
 # reads its CPU time (user + system clock ticks, /proc/<pid>/stat) and its

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Start to first frame of our programs against an empty SDL window of the same size.
 
     startup.py PROBE EMPTY_WINDOW NAME=PROGRAM:WIDTHxHEIGHT ...

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # startup.sh [BUILD_DIR]: quorvana's and zembrilo's time from start to their
 # first frame on the screen against an empty SDL window of the same client
 # size, interleaved run by run on one private Xvfb; see startup.py for how it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Measures both pages in headless Chromium (run through web_pages.sh). Each
 // page is loaded fresh (an empty cache, a new context) in turn with its two
 // references, the empty page and the floor (a trivial emscripten page), both

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # web_pages.sh <build dir of the web preset> [runs] [site folder]: in headless
 # Chromium, each page's first frame against the floor (a trivial emscripten
 # page) and an empty page, both drawing one canvas of the same size, over

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Start to window shown for quorvana.exe and zembrilo.exe under Wine, against
 an empty Win32 window in the same run; prints the medians and the ratios.
 Run it on a private X display:

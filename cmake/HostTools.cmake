@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # Build tools (asset generators, block writer, embedder) run on the build machine.
 # In a native build they are ordinary targets; a cross build (the windows preset)
 # builds them with the host compiler through ExternalProject.

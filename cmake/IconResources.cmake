@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # cmake -DICO=<file.ico> -DOUT=<file.rc> -DFIRST_ID=<n> -DGROUP_ID=<n> -P IconResources.cmake
 #
 # Writes an .rc fragment that stores each image of an ICO file, byte for byte,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # One include folder per library. library_headers(<target> [<header>...])
 # gives <target> its own folder, <build>/include/<target>/, holding a link to
 # each of its headers (by default every .h of the current source folder) at

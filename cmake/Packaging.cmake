@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # What a user downloads, made by the "package" presets into build/packages/:
 #  - one Debian package per program (CPack, from the install rules of the
 #    components quorvana and zembrilo);

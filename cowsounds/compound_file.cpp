@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Compound File Binary reading: header, FAT (through the DIFAT), directory,
 // mini-FAT and mini stream, and stream reads along their sector chains.
 #include "cowsounds/compound_file.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Reader for Compound File Binary files (the storage of an embedded object):
 // header, allocation tables, directory and the streams of the root storage.
 // Every chain is followed with a loop check and every sector id is checked

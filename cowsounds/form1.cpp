@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Form1 as data: the window's settings and its eleven controls in creation
 // order, frames followed at once by their children. Lengths are twips.
 #include "cowsounds/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // What Form1 does at run time: the About link's border and message, and the
 // two photographs' sounds. Each handler finds its control, acts, checks the
 // status and lets a failure leave it (the runtime reports it and ends).

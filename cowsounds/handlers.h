@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Form1's five event handlers, bound by name: Form_MouseMove,
 // Label5_MouseMove, Label5_Click, Picture1_Click and Picture2_Click.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // quorvana's entry: Form1 from its description, its media read by quorvana's
 // readers, its five handlers bound by name, run until it is closed.
 #include "cowsounds/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The blocks built from assets/quorvana at build time (see assets/CMakeLists.txt).
 #include "cowsounds/media.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The stored blocks quorvana's window description holds: the window icon and
 // the two photographs (picture blocks) and the two sound objects (object
 // data blocks), embedded in the program at build time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Metafile record walk: header checks, then records of (size in words, function, parameters).
 #include "cowsounds/metafile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Windows metafile walking: finds the device-independent bitmap that a
 // metafile's bitmap-blit record draws (how an object's presentation picture is stored).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Object data block reading: unwrap the compound file, then take the class
 // name, the wave data and the presentation picture from its streams.
 #include "cowsounds/object_block.h"

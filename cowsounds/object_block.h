@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Object data blocks: the stored form of an embedded sound object (a short
 // header, then a compound file with the object's streams), read into a
 // SoundObject that owns its native data and plays from it.

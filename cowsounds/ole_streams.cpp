@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Object stream parsing: length-prefixed strings and fixed headers, each length checked.
 #include "cowsounds/ole_streams.h"
 

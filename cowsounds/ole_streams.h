@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Parsers for the streams of an embedded object's storage: "\x01CompObj"
 // (its class), "\x01Ole10Native" (its native data) and "\x02OlePres000"
 // (its presentation picture).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Picture block unwrapping; the file's own first bytes say whether it is a BMP or an ICO.
 #include "cowsounds/picture_block.h"
 

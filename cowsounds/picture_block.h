@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Picture blocks: the "lt" wrapper in which the window description stores a
 // picture file (a BMP for a photograph, an ICO for the window icon).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Sound objects as embedded objects: made once when the window is built,
 // played from their own stored bytes (nothing is copied per click).
 #include "cowsounds/sound_rec.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The "SoundRec" object server and the picture readers quorvana's window is
 // built with: they turn the stored blocks into what the runtime shows and plays.
 #pragma once

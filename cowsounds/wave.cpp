@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // WAVE reading: the RIFF header, then a walk over the chunks ("fmt ", "fact", "data").
 #include "cowsounds/wave.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Reader for RIFF WAVE files holding uncompressed PCM. The samples are not
 // copied: the sound points into the bytes that were read.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The seed of the evasive move.
 #include "fakeerror/evasive_move.h"
 

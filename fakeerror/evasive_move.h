@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Where btnNao jumps: a function of the time of day alone. The random source
 // is seeded with the milliseconds since midnight UTC, then one draw gives the
 // left edge and a second one the top edge.

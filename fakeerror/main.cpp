@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // zembrilo's entry: the application object with the program's resources,
 // TForm1 created from its stored description as the main window, run until
 // it ends; the run drops the window and its controls before the platform.

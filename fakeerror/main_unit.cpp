@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // TForm1's members and handlers, reachable by name for its window description.
 #include "fakeerror/main_unit.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Unit main: TForm1, the error dialog's window class, with its seven controls
 // and its two handlers, and the one instance Form1.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // zembrilo's stored resources and the readers of their media.
 #include "fakeerror/resources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // TForm1 as data: the window's settings, then its seven controls in creation
 // order with their settings and the handlers bound to their events. Lengths
 // are pixels at 96 dots per inch; texts are UTF-8.

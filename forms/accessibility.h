@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // What assistive technology (screen readers) is told about a window: a flat
 // list of nodes, the window first, each control after its container, and the
 // two requests it may send back. The runtime makes the list; a backend hands

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Font: a face and a height the way the desktop states it. A negative height is
 // the character height in pixels (without internal leading); description units
 // in points convert at 96 dots per inch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Points, sizes, rectangles and colours in pixels, the units everything below
 // the window description works in.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Image: decoded pixels, 32-bit 0xAARRGGBB, top row first. Every picture the
 // runtime shows (photographs, icons, glyphs, the warning sign) ends up as one.
 #pragma once

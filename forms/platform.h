@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The platform seam: everything the runtime needs from the operating system,
 // and nothing else. A backend (forms/sdl, forms/win32) implements Platform and
 // Canvas; the core and the programs above it never include an OS header.

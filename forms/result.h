@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Result<T>: a value or the reason it could not be made; Status (Result<void>):
 // success or the failure that ended an operation. Readers, the platform and
 // event handlers return them instead of throwing, so a bad input is a message,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // PcmSound: uncompressed PCM samples as handed to a backend's sound output.
 // The samples are not owned: they point into data that outlives the playback
 // (the programs' embedded media), so nothing is copied per request.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # Run by CPack after the Debian packages, in the same package folder:
 #  - the Windows programs of each cross build in CPACK_WINDOWS_BUILDS
 #    ("<folder in the zip>=<build dir>;..."), with the read-me, the licence and

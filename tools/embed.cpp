@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // embed: turns binary files into a C++ source and header holding them as
 // constant byte arrays, so the programs carry their media inside.
 //   embed <out.h> <out.cpp> <namespace> <symbol> <file> [<symbol> <file>]...

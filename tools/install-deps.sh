@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # install-deps.sh [run|web|package|test]: installs the Debian packages the
 # build (run), the browser pages (web), the release packages (package: the
 # Debian packages and the Windows programs, see `cmake --workflow --preset

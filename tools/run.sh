@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # run.sh [quorvana|zembrilo]: installs what is missing, builds, and opens the
 # program on the desktop. Without a display it says so, runs the program on a
 # private virtual display instead and saves a screenshot of its window.

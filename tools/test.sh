@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # test.sh: installs what is missing, checks that every file states its
 # licence, builds, and runs every test: the whole suite (unit, media, black-box
 # under Xvfb); the unit and black-box tests again

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # web.sh: installs what is missing, builds both programs as web pages (the
 # web preset: build/web/site/) and serves them as a static host does, the
 # precompressed copies included, on http://127.0.0.1:8000/ (PORT to change

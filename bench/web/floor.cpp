@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The floor of the web pages' start-up: the least an emscripten program can
 // do to show a window, one canvas of the size its page asks for (?w=&h=)
 // filled in the window colour, with its first frame marked as the programs'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Deriving the application title from the program file's path.
 #include "forms/application/app_title.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The application title, the name the desktop shows for a program apart from
 // its window's caption, derived from the program file's name.
 #pragma once

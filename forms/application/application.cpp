@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The application object: resources, form creation, showing, termination.
 #include "forms/application/application.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Application: the program-wide object a forms program starts from, the
 // runtime's Program for programs of forms. It holds the program's stored
 // resources (window descriptions by name, button glyphs, program icon) and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The bitmap button's classes and how it paints: the classic push button face
 // with its picture as the glyph; focused, it is also the default button.
 #include "forms/application/bitmap_button.h"

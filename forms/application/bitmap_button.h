@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The bitmap button: a push button with a glyph left of its caption. Its kind
 // gives it the glyph, the default role (Enter), the cancel role (Escape) and
 // the result recorded when it is clicked. It takes the focus and pushes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Keyboard handling of a form whose focusable controls are push buttons, as a
 // table of key rules: Enter and Space press the focused button (Enter the
 // default button when no button has the focus), Escape the cancel button, an

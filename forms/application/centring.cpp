@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Centring arithmetic and the classic frame metrics.
 #include "forms/application/centring.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Where a window goes when it is centred on the screen, and the client size
 // the classic window metrics leave inside a given outer size.
 #pragma once

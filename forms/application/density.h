@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Density scaling: a window laid out at 96 dots per inch adapted once to the
 // screen's density, right after its description is read. The window font
 // follows the density; when a line of it then measures other than at design

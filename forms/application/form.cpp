@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Reading a form's description, its keyboard, scroll bars and control moves.
 #include "forms/application/form.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Form: a top-level window made from a stored window description, the base of
 // a program's window class. The class declares Control* members and handler
 // methods and lists both by name; reading the description fills the members

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A form's stored description: its window, and what a form adds to it, the
 // automatic scroll bars and the density the window was laid out at.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Cutting glyph strips and applying their transparent colour.
 #include "forms/application/glyph.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Button glyphs: a bitmap strip holding the normal image and its greyed twin
 // side by side, drawn with its bottom-left pixel's colour transparent. Buttons
 // are never disabled, so only the normal image is kept.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The linear congruential generator behind the program-wide random source.
 #include "forms/application/random.h"
 

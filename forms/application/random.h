@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The program-wide random source: a 32-bit linear congruential generator whose
 // draws depend only on its state. randomize() sets the state, random_below()
 // advances it and maps it evenly onto 0..n-1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Classic scroll bars: arrow buttons, dithered track, thumb.
 #include "forms/application/scroll_bar_look.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Drawing the automatic scroll bars in the classic look: raised arrow buttons
 // with black arrows, a dithered track and a raised thumb.
 #pragma once

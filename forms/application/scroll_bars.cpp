@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Scroll-bar layout, hit-testing and position arithmetic.
 #include "forms/application/scroll_bars.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Automatic scroll bars of a window: a bar appears in a direction exactly when
 // a shown control's right (bottom) edge lies beyond the client area left for
 // the contents; its range reaches the farthest such edge. The bars lie inside

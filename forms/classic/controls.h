@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The classic controls: group-box frames, sunken picture boxes, labels and
 // window-less pictures.
 #pragma once

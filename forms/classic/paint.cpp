@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Painting a window control by control, each in its own rectangle, clipped to
 // its container.
 #include "forms/classic/paint.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Painting a built window: its background, then each shown control by its
 // class, containers' children inside them.
 #pragma once

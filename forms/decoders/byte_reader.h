@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ByteReader: the one way the readers take bytes from stored data. It owns the
 // position and the end, so no read can skip its bounds check: a read past the
 // end yields zeros and leaves the reader failed, and a reader checks ok() once

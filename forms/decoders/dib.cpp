@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Windows bitmap decoding: header checks, palette, row unpacking and the icon mask.
 #include "forms/decoders/dib.h"
 

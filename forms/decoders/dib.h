@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Decoders for Windows bitmaps: BMP files (14-byte file header) and packed
 // device-independent bitmaps (40-byte info header, palette, pixels), the form
 // in which icons and metafiles carry their pictures. Uncompressed 1, 4, 8 and

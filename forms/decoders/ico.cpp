@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ICO decoding: directory checks, then each entry's image from its own bitmap header.
 #include "forms/decoders/ico.h"
 

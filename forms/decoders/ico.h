@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Decoder for ICO files: the icon directory and each image's own bitmap,
 // with its AND mask turned into alpha.
 #pragma once

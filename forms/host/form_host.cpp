@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Event routing from the platform to a window's handlers.
 #include "forms/host/form_host.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // FormHost: connects a built Window to the platform. It paints the window,
 // routes mouse input to the topmost shown control's handlers, turns down+up
 // on one control into a click, and ends the program on an unhandled failure.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The one start-up path of the runtime's programs.
 #include "forms/host/program.h"
 

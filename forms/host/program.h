@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A program's start, said once for every program on the runtime: the platform
 // starts, the program builds its windows from their descriptions with the
 // readers of its stored media and binds its controls and handlers by name,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The classic alert, for backends whose system has no alert sound of its own
 // to play (the SDL and web backends): a short two-tone chime, made once.
 #pragma once

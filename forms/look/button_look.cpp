@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Painting push buttons in the classic look.
 #include "forms/look/button_look.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // How a push button with an optional glyph looks: raised edges, the default
 // frame, the focus mark, the pressed look and an underlined accelerator.
 #pragma once

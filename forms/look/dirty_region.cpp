@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Collecting and merging repaint rectangles.
 #include "forms/look/dirty_region.h"
 

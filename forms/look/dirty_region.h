@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // DirtyRegion: the rectangles of a window waiting to be repainted. They are
 // kept apart, so two small distant areas (a control's old and new place) do
 // not repaint everything between them; overlapping ones merge, and past a

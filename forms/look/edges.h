@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The classic desktop's edges: 3-D borders, outlines and group boxes, drawn
 // from a rectangle and colours alone.
 #pragma once

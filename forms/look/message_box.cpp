@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Layout and painting of the runtime's own message box, and its two icons.
 #include "forms/look/message_box.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A message box laid out and painted by the runtime, for backends whose
 // platform has no box with an icon of its own (the SDL backend): the icon on
 // the left, the text lines beside it, one OK button centred below.

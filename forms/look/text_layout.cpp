@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Line breaking for labels and message boxes.
 #include "forms/look/text_layout.h"
 

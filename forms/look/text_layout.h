@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Breaking a caption into lines: at carriage returns (message boxes) and, for
 // word-wrapping labels, at spaces so that each line fits a width.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Making the accessible description from the built window.
 #include "forms/model/accessible_description.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The accessible description of a built window: the window and each shown
 // control whose class describes it, in creation order (a container before
 // what it holds), as assistive technology reads them. A control's node id is

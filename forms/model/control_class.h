@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ControlClass: what every control of one kind does, said once, in one record
 // owned by the library that owns the kind (the classic look's labels, frames
 // and pictures; the host's object containers; the application's controls).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Window descriptions: the constant data a program's window is built from.
 // A program writes its window as one WindowSettings and a list of
 // ControlRecords in creation order; build_window() (window.h) makes it real.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Embedded objects: an object container holds a class name and stored object
 // data; the server registered for the class turns the data into an object
 // whose default action can be run.

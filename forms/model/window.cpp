@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Building a window from its description, finding controls, hit-testing and
 // binding handlers by name.
 #include "forms/model/window.h"

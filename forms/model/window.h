@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Window and Control: a built window with its controls, as the runtime keeps
 // them. build_window() walks a description in creation order; the handlers
 // are attached by name afterwards (bind_by_convention / bind_from_description).

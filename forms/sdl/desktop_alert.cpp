@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The desktop's alert sound through libcanberra, loaded at run time.
 #include "forms/sdl/desktop_alert.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The desktop's own alert sound: the freedesktop sound theme's
 // "bell-window-system" event, played by libcanberra, which the desktop's sound
 // settings steer (and which may show a visual bell instead). libcanberra is

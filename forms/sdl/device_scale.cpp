@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The device scale's rules, and reading it from the desktop's settings.
 #include "forms/sdl/device_scale.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The device scale: how many screen pixels the desktop wants for each of the
 // layout's pixels (2 on a desktop at 200 %), and the layout density that
 // follows from it. Only whole scales: the layout is drawn in whole blocks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // AT-SPI2 over libdbus-1: the application root, the window and one object per
 // node under /org/a11y/atspi/accessible/, with the Accessible, Component,
 // Action and Application interfaces a reader asks for, and focus and bounds

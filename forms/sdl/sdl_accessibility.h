@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The window's accessible description on the desktop's accessibility bus
 // (AT-SPI2, spoken with libdbus-1; no toolkit). A thread of its own finds the
 // bus, registers the program with the registry and answers readers from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Playing PCM through an SDL audio device.
 #include "forms/sdl/sdl_audio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Sound output for the SDL backend. One device, opened on the first request
 // (so a program that never plays needs no sound device) as signed 16-bit mono
 // at 8000 samples per second; 8-bit sounds are widened on the fly. A new

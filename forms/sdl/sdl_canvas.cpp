@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Drawing onto SDL surfaces.
 #include "forms/sdl/sdl_canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Canvas over an SDL surface (a window's surface), with cached images and
 // rendered text so a repaint does no decoding and little rasterising.
 #pragma once

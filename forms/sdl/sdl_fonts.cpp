@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Font lookup (known places, then fontconfig) and measurement (SDL_ttf).
 #include "forms/sdl/sdl_fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Fonts for the SDL backend: desktop face names mapped to installed faces,
 // opened with SDL_ttf at the wanted pixel size from font files mapped into
 // memory, cached. The faces we substitute are looked for where the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // SDL mouse and keyboard events as the seam's events.
 #include "forms/sdl/sdl_input.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Mapping SDL's mouse and keyboard events to the seam's: held mouse buttons,
 // modifier keys, the button that changed and the keys the runtime knows.
 #pragma once

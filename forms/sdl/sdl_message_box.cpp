@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The SDL backend's message box: a second SDL window, modal for the main one,
 // laid out and painted by the classic look (SDL's own box has no icon). While
 // it is open the main window is kept drawn and its input is dropped.

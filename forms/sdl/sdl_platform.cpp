@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The SDL backend's window, event loop, clock, screen and program path.
 #include "forms/sdl/sdl_platform.h"
 

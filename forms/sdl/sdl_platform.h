@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // SdlPlatform: the Linux backend. Implements Platform with SDL2 (window,
 // events, sound), SDL2_ttf + fontconfig (text) and a few X11 window-manager
 // hints SDL has no call for (Motif decorations, class hint, icon name).

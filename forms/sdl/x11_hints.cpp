@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Window-manager hints through Xlib, for windows SDL made on X11.
 #include "forms/sdl/x11_hints.h"
 

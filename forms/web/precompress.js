@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Writes a brotli (.br) and a gzip (.gz) copy beside each file named, both
 // at their highest level, as a static host serves precompressed files.
 //   node precompress.js FILE...

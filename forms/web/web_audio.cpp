@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Playing sounds and the beep with Web Audio.
 #include "forms/web/web_audio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Sound for the browser backend, through Web Audio. A page may start sound
 // only after a user gesture: the first click, tap or key press creates the
 // audio context; until then beeps are skipped silently, as without a sound

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_audio.cpp: Web Audio.
 mergeInto(LibraryManager.library, {
   // The page's next click, tap or key press creates (or resumes) the audio context.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Drawing through the canvas 2D context.
 #include "forms/web/web_canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Canvas over the window's 2D context. Images are turned into canvases of
 // their own once, on first use, so a repaint only copies them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_canvas.cpp: drawing through the 2D context, in client
 // pixels mapped onto the backing store's device pixels. Every edge of a
 // rectangle or picture lands on a whole device pixel (the nearest), so lines

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Measuring text with the canvas.
 #include "forms/web/web_fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Text for the browser backend: every desktop face is drawn in Liberation
 // Sans, served with the page under a family name of its own ("Liberation Sans
 // Web", so a copy installed on the system never stands in for it), and text

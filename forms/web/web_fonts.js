@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_fonts.cpp: measuring text with the canvas.
 mergeInto(LibraryManager.library, {
   // The text's width in whole pixels, laid out as FreeType lays out hinted

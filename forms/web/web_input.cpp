@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Queuing the page's input and handing it to the window.
 #include "forms/web/web_input.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Input for the browser backend: the page's pointer, touch and keyboard
 // events, queued as they come and handed to the window one at a time by the
 // event loop. A touch counts as a pointer move to where it lands, then a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_input.cpp: the page's input, queued for the event
 // loop. An event is [type, ...values]: 1 move, 2 press, 3 release (x, y,
 // buttons or button, modifiers); 4 key down, 5 key up (key, letter,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The modal <dialog> standing for the desktop's message box.
 #include "forms/web/web_message_box.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Message boxes for the browser backend: the page's own modal <dialog> with
 // a caption, the style's icon, the text (a carriage return breaks the line)
 // and an OK button that holds the focus. Enter, Space and Escape close it; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_message_box.cpp: a modal <dialog>.
 mergeInto(LibraryManager.library, {
   forms_web_message_box__sig: 'viiiiiii',

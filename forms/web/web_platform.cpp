@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The browser backend's window (a canvas on the page), event loop and
 // platform services.
 #include "forms/web/web_platform.h"

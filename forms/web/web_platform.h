@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // WebPlatform: the browser backend. Implements Platform for a page compiled
 // to WebAssembly with emscripten: the window is a <canvas> on the page, drawn
 // through its 2D context.

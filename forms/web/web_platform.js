@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The page side of web_platform.cpp: the window as page markup (a frame in
 // the classic look with its caption bar, and the canvas of the client area),
 // fitted to the viewport; the clock; the viewport. Module.forms holds the

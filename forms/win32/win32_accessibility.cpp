@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // IAccessible over the accessible description.
 #include "forms/win32/win32_accessibility.h"
 

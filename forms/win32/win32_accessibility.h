@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The window's accessible description through MSAA: an IAccessible answered
 // on WM_GETOBJECT for the client area, one simple child per node, and
 // NotifyWinEvent when the focus or a node's place changes. A reader's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The application window's creation and its minimise / restore behaviour.
 #include "forms/win32/win32_app_window.h"
 

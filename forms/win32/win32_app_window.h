@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The hidden application window: an unowned, zero-sized top-level window that
 // owns the program's taskbar entry, the way a VCL program's application object
 // does. It carries the application title and icon; the form is owned by it and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Playing PCM through waveOut.
 #include "forms/win32/win32_audio.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Sound output for the Win32 backend through waveOut: the samples are handed
 // to the device where they lie (8-bit unsigned or 16-bit signed mono PCM, 8000
 // samples per second), with no copy. A new request stops the sound that is

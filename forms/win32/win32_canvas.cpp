@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Drawing with GDI into the window's back buffer.
 #include "forms/win32/win32_canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // GdiCanvas: the Canvas of the Win32 backend, drawing with GDI into the memory
 // DC that backs the window (double buffering: the platform copies the painted
 // area to the screen afterwards). Opaque images go straight from their pixels

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Font creation and text measurement through GDI.
 #include "forms/win32/win32_fonts.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Fonts for the Win32 backend: one HFONT per Font, made by CreateFontW with the
 // face name and LOGFONT height exactly as given ("MS Sans Serif", "Arial"; a
 // negative height is the character height), and text measured in that font on

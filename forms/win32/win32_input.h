@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Mapping Win32 mouse and keyboard messages to the seam's events: held mouse
 // buttons and modifier keys, mouse positions, and virtual keys.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The Win32 backend's message box: the system's own, owned by the form while
 // it is shown (by the application window before that), so it is modal for it.
 #include "forms/win32/win32_platform.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The Win32 backend's windows, message loop, clock, screen and program path.
 #include "forms/win32/win32_platform.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Win32Platform: the Windows backend. Implements Platform with plain Win32 and
 // GDI, no toolkit.
 //

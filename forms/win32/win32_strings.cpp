@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Text conversion through MultiByteToWideChar / WideCharToMultiByte (CP_UTF8).
 #include "forms/win32/win32_strings.h"
 

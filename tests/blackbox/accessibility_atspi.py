@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Both programs as a screen reader on Linux sees them: a private session bus
 (run under dbus-run-session) with its own accessibility bus (at-spi-bus-launcher
 and the registry it starts), read through pyatspi.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Both programs on the desktops people use: under a real X11 window manager
 (xfwm4), under a Wayland compositor (weston), when the X server goes away,
 under a program file name with accented capitals, and with a damaged font.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """zembrilo's beep is the desktop's alert sound, through libcanberra, and our
 own tone only when that cannot play.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Both programs on a desktop that asks for a device scale.
 
 usage: device_scale.py REFERENCE_DIR QUORVANA ZEMBRILO

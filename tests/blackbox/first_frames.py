@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """The first frame each program shows, pixel for pixel, against a reference.
 
 Run through with-xvfb.sh (1024 x 768 at 96 dpi, no window manager):

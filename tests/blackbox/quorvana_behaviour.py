@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana at run time, driven through X like a user: the About link's
 border and message box, the cow sounds as they reach the sound device, and
 the end of the program when no sound device can be opened.

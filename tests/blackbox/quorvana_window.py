@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana's window as a desktop sees it: title, fixed client size, no
 resizing, the layout proved by pixels of a screenshot, and a clean exit on a
 close request.

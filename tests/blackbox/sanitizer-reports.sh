@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # sanitizer-reports.sh COMMAND [ARGS...]: runs COMMAND (a test that starts
 # sanitized programs) with every sanitizer report written to a private folder
 # instead of stderr, and fails when any report was written, whatever the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # with-xvfb.sh COMMAND [ARGS...]: runs COMMAND with DISPLAY set to a private
 # Xvfb (1024x768, 24-bit, 96 dpi) that lives exactly as long as the command.
 # XVFB_SCREEN=WxHxD overrides the screen.

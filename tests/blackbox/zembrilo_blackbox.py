@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Black-box checks of the zembrilo program on a private X server.
 
 Run through with-xvfb.sh (1024 x 768 at 96 dpi, no window manager):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for one media reader, FUZZ_READER (its name in readers.txt),
 // run over the bytes and everything its result points at.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // One entry per media reader, shared by the libFuzzer targets and the unit
 // test that replays the corpus and the saved regressions; which readers there
 // are is said once, in readers.txt. Each runs its reader

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Writes the fuzzers' seed corpus: small valid inputs for each reader, made
 // with the unit tests' builders. Usage: make_fuzz_seeds <corpus-dir>
 // Added by hand: corpus/compound_file/gsf-three-streams, a copy of the libgsf

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # Runs each media reader's fuzzer (the readers of readers.txt, each with its
 # own -max_len) for a short time from its seed corpus (tests/fuzz/corpus/<reader>/).
 # Any crashing, leaking or hanging input is kept in tests/fuzz/regressions/<reader>/,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Fails when a file includes a header of a library its target does not link.
 
     check_includes.py INCLUDE_MAP

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana's committed media and the blocks built from them, checked with
 independent tools (ImageMagick, icotool, sox, olefile) rather than our readers.
 

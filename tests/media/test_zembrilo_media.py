@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Checks zembrilo's committed media (warning sign, button glyphs, program icon)
 by parsing the files here with struct, independently of the C++ that wrote them,
 and checks that the generator still produces them byte for byte.

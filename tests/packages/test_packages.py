@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """What `cmake --workflow --preset package` leaves in build/packages, seen as a
 user gets it: the two Debian packages pass lintian, carry what a desktop needs
 and, unpacked into a scratch root, start and open their windows (on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Compound files for tests and fuzz seeds, written by the build tools' writer
 // (tools/common/cfb_writer.h), and the object data block built on one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // FakePlatform: a Platform without a display for tests and benchmarks. It
 // records what the runtime asks of it (invalidated rectangles, beeps, quit,
 // window moves) in order, and measures text with simple fixed metrics: every

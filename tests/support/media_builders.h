@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Byte-level builders for the media readers' tests and fuzz seeds: bitmaps,
 // icons, WAVE files, picture blocks, compound files and object data blocks.
 // Each writes the standard layout directly, so a test can also spoil one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // MemoryCanvas: a Canvas drawing into an Image in memory, with clipping, for
 // tests and benchmarks that look at painted pixels without a display. Text is
 // drawn as a solid block of its measured size in the text colour.

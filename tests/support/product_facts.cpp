@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Prints what the tests outside C++ need to know of both programs, read from
 // their window descriptions, as JSON: each window's caption and size, and each
 // control's rectangle in client pixels and caption; quorvana's About box.

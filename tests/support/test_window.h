@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A neutral test window with one control of each class the runtime has: a
 // frame holding a picture box and a word-wrapped label, a fit-to-text label
 // with its own font, a window-less picture, a hidden object container and a

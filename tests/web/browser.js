@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Shared by the browser tests: headless Chromium (the system's, through
 // playwright-core) on the pages served at SERVER_URL, and readers for what
 // the pages draw and hand to Web Audio.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // How the pages load: fonts that come late, files that never come.
 'use strict';
 const { test } = require('node:test');

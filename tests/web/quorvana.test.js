@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // quorvana.html in headless Chromium: the window, the link, the About box,
 // the sounds handed to Web Audio, and the ways the page refuses to start.
 'use strict';

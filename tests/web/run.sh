@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # run.sh <build dir of the web preset>: serves its site folder on 127.0.0.1
 # and runs the browser tests (tests/web/*.test.js) in headless Chromium
 # through playwright-core, installed from npm into the build folder.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # serve.sh <build dir of the web preset> <folder> COMMAND [ARGS...]: runs
 # COMMAND with the folder served on 127.0.0.1 (its address in SERVER_URL) by
 # static_server.js, which sends the precompressed copies (.br, .gz) as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A static web server as a static host serves the site: each file as it is
 // on disk, or its precompressed copy beside it (.br, then .gz) with its
 // Content-Encoding when the browser accepts that encoding. Nothing is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Both pages on phones, a tablet and a desktop: the window whole in the
 // viewport with its caption bar, reduced evenly only where it does not fit,
 // drawn at the device's resolution, and every control reached by a tap or a

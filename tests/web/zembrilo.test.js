@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // zembrilo.html in headless Chromium: centring in the viewport, the evasive
 // "Não" under the pointer and under a finger, its beep, the keyboard, and
 // every way of ending.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A small screen reader for the tests: reads a window's client area through
 // MSAA (AccessibleObjectFromWindow) and prints one line per object, tab
 // separated: child id, role number, name, description, shortcut, state and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 /* The yardstick for start-up time under Wine: a Win32 program that opens one
    plain window of quorvana's size, paints it grey and ends on a close request. */
 #include <windows.h>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 # run.sh [BUILD_DIR]: tests the Windows programs of a windows or windows-x86
 # preset build (default build/windows): their resources from outside, then the
 # programs themselves under Wine on a private Xvfb, also on a high-density

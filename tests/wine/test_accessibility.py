@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana.exe and zembrilo.exe as a screen reader on Windows reads them:
 accessibility_reader.exe (built with the programs) reads each window through
 MSAA under Wine, the names, roles and places of its children are checked, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana.exe and zembrilo.exe under Wine on a high-density screen (Wine's
 LogPixels): at 192 dots per inch both draw themselves at scale 2, their
 photographs and pictures enlarged by whole pixels and their texts drawn

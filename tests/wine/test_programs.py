@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """quorvana.exe and zembrilo.exe under Wine, on the private X display that
 run.sh starts: each opens its window with its title and client size, ends the
 way it should, and plays (or fails to play) through Wine's sound output.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """The Windows programs' files seen from outside (python3-pefile): quorvana's
 icon group and version record, zembrilo's MAINICON and manifest, that no other
 icon is carried, and each file's size against the media it embeds.

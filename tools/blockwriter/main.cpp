@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // blockwriter: makes the blocks that quorvana's window description holds.
 //   blockwriter picture <file> <out>
 //     picture block: tag 6C 74 00 00, u32 file length, the file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Contents of the streams of an embedded sound-recorder object.
 #include "ole_streams.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The four streams of an embedded "SoundRec" object: \1Ole, \1CompObj,
 // \2OlePres000 (a loudspeaker picture as a metafile) and \1Ole10Native (the WAVE file).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Device-independent bitmap pieces and the BMP file writer.
 #include "bitmap_writer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Device-independent bitmap pieces shared by the BMP and ICO writers: the
 // 40-byte info header, palette entries, palette-index and mask rows (stored
 // bottom row first, each padded to 4 bytes), and the BMP file around them.

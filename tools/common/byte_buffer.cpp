@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Whole-file reading and writing for the build tools.
 #include "byte_buffer.h"
 

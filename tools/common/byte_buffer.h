@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Byte buffer for the file writers of the build tools and the tests: little-
 // and big-endian integer and text appenders, little-endian readers and
 // overwriting, and whole-file read and write.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Compound File Binary writer: sectors laid out in order, then the header.
 #include "cfb_writer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Compound File Binary writer: one root storage holding streams only, in
 // version 3 (512-byte sectors) or version 4 (4096-byte sectors). Sector map
 // after the header: FAT sectors | DIFAT sectors | directory | mini-FAT |

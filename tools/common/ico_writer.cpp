@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ICO directory and entries, the images following in the order given.
 #include "ico_writer.h"
 

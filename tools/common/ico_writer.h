@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ICO file writer: the icon directory, one 16-byte entry per image, then the
 // images themselves (each an info header of double height, palette, colour
 // rows and AND mask, laid out by the caller).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // PNG file: signature, IHDR, one IDAT of stored deflate blocks, IEND; each
 // chunk closed by its CRC-32.
 #include "png_writer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Minimal PNG writer for the media generators: 8-bit RGB or RGBA, filter 0 on
 // every row, one IDAT holding a zlib stream of stored (uncompressed) deflate
 // blocks, with its own CRC-32 and Adler-32.

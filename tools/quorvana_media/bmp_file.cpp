@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // 24-bit uncompressed BMP files, bottom row first, rows padded to 4 bytes.
 #include "bmp_file.h"
 

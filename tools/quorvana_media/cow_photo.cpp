@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Paints the cow photograph pixel by pixel, back to front: hazy pasture,
 // a second cow in the corner, ears with a tag, horns, the furred head with
 // its patches, eyes and muzzle, then the barbed wire and photographic grain.

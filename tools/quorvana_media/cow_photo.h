@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The cow photograph: a painted close-up of a cow's head behind a barbed-wire
 // fence, and the cartoon eyes that turn it into the sick cow.
 #pragma once

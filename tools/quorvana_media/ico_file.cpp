@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ICO file writer: directory of two entries (planes and bit count left 0, each
 // image's own header gives its depth), then the images bottom row first with
 // an all-clear transparency mask.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ICO file with two palette images: 32 x 32 at 4 bits and 48 x 48 at 8 bits.
 #pragma once
 #include "common/byte_buffer.h"

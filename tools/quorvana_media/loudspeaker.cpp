@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Paints the loudspeaker: magnet and cone as one outlined yellow shape, and
 // three grey arcs of sound in front of it.
 #include "loudspeaker.h"

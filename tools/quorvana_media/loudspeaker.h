@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The 32 x 32 loudspeaker picture that stands for a sound object.
 #pragma once
 #include "raster.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // gen_quorvana_media: makes quorvana's pictures, icon and sounds.
 //   gen_quorvana_media <outdir>
 // The output depends only on this program, so the committed files can be made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Additive voice synthesis: every harmonic of the glottal pitch gets the
 // source's roll-off times the gain of three formants, whose frequencies follow
 // the opening of the mouth; breath noise rides on top. The controls (pitch,

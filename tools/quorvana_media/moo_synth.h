@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The two cow sounds, synthesised: a harmonic voice through mouth-like formants.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // PNG copies of quorvana's pictures: the RGB image's rows go in as they are.
 #include "png_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // PNG copies of quorvana's pictures: 8-bit RGB, written by the shared PNG writer.
 #pragma once
 #include "common/byte_buffer.h"

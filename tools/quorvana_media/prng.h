@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Seeded pseudo-random numbers and value noise for the media generators.
 // Everything here is plain integer arithmetic plus simple float maths, so the
 // same seed gives the same numbers with any compiler and standard library.

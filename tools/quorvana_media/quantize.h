@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Palette images for the icon: error-diffused 16-colour and median-cut reductions.
 #pragma once
 #include <array>

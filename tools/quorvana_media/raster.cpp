@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Conversions between the float canvas and 8-bit images, cropping and reduction.
 #include "raster.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // In-memory pictures for the media generators: a float painting canvas and
 // the 8-bit RGB image that the file writers take.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // RIFF WAVE files with chunks "fmt " (16 bytes), "fact" (sample count) and
 // "data", the data chunk padded to an even length as RIFF requires.
 #include "wave_file.h"

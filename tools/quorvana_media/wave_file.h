@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // RIFF WAVE files in the layout a sound-recorder object stores: "fmt ", "fact", "data".
 #pragma once
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // bmp_file.cpp: a 14-byte file header followed by the bitmap's info header,
 // palette and bottom-up pixel rows.
 #include "bmp_file.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // bmp_file.h: encodes a canvas as a 16-colour BMP file with the system palette.
 #pragma once
 

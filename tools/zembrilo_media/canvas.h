@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // canvas.h: a small picture of palette indices (one per pixel, top row first),
 // with an optional opacity mask for the icon.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // dib.cpp: the system palette and 4-bit colour rows of zembrilo's bitmaps.
 #include "dib.h"
 

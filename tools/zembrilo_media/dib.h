@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // dib.h: the parts zembrilo's BMP and ICO files share on top of the common
 // bitmap writer: 4-bit pictures with the 16-colour system palette.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // geometry.h: distances measured from pixel centres, used to draw strokes,
 // rings and discs onto small canvases.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // glyphs.cpp: a green check mark for Yes and a red no-entry sign for No, each
 // with a greyed twin drawn the classic way: the shape in grey over a white copy
 // shifted one pixel down and right.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ico_file.cpp: the icon directory with its single entry, then the image as
 // a bitmap of double height: 4-bit colour rows followed by the 1-bit AND mask
 // (a set bit lets the screen show through). The info header's image size

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // ico_file.h: encodes a masked canvas as an ICO file holding one 16-colour image.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // gen_zembrilo_media: draws zembrilo's warning sign, button glyphs and program
 // icon and writes them as BMP, ICO and PNG files into the given folder.
 //   gen_zembrilo_media <outdir>

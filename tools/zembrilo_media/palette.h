@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // palette.h: the 16 standard Windows system colours, in the index order every
 // picture of zembrilo uses, and names for the indices.
 #pragma once

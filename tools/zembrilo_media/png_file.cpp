@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // png_file.cpp: turns the palette picture into red, green, blue and alpha
 // per pixel (see-through pixels black and fully transparent) for the PNG writer.
 #include "png_file.h"

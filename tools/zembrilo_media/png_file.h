@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // png_file.h: encodes a masked canvas as a truecolour-with-alpha PNG file,
 // see-through pixels fully transparent, through the shared PNG writer.
 #pragma once

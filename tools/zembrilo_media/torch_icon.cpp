@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // torch_icon.cpp: a dithered dark-blue disc, lit from the upper left; across it
 // a torch held diagonally, grey handle to the lower left, its cup in the
 // middle, and a red flame with a yellow heart licking towards the upper right.

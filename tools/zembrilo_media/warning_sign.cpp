@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // warning_sign.cpp: a yellow triangle on silver, pointing up, outlined olive on
 // the left and black on the right and base, with a black exclamation mark and
 // a two-pixel grey shadow to its right and below.

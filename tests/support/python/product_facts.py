@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """The products' facts as their descriptions state them (window captions and
 sizes, control rectangles in client pixels and captions, quorvana's About
 box), read from the JSON that tests/support/product_facts prints: the file

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """One way to declare and run the scenarios of a test that drives a program.
 
 A test file makes a `Scenarios` table, adds each scenario to it (`@table.add`,

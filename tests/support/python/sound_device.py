@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """What a sound device gets when a program plays a WAVE file: the tests read
 it from SDL's disk audio driver (signed 16-bit little-endian samples)."""
 

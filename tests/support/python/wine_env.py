@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """A private Wine set-up for the tests: one prefix (made once by wineboot,
 with Wine's ALSA driver chosen for sound), and two HOMEs whose .asoundrc
 decide whether Wine finds a sound device: one whose default ALSA device

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
 """Driving the programs' windows on an X display, for every test that runs
 them there: the native programs on a bare Xvfb, under xfwm4 or under weston's
 X11 backend, and the Windows programs under Wine (whose windows are X

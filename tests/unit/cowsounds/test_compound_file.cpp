@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Compound file reading: directory, mini and regular streams, views versus
 // copies, a file from another writer, and damaged files as a table of errors.
 #include <gtest/gtest.h>

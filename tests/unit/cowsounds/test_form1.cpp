@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Form1 as built from its description: layout, routing, handler binding, the
 // link border, the About message and which photograph plays which sound.
 #include <gtest/gtest.h>

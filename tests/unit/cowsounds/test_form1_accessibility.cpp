@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Form1 as assistive technology reads it, and its keyboard path: Tab and
 // Shift+Tab through the two photographs and the link, Enter and Space press.
 #include <gtest/gtest.h>

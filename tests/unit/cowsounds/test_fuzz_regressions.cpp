@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Replays the fuzzers' seed corpus and every saved input that once troubled a
 // reader (tests/fuzz/corpus/<reader>/, tests/fuzz/regressions/<reader>/)
 // through its reader: none may crash, every failure must say what is wrong,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Object data block reading: class name, wave data and presentation picture
 // from the compound file, the native bytes owned by the object, and bad blocks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Text measured in the face really used on Linux (Liberation Sans, found at
 // its usual place or through fontconfig, and SDL_ttf): fit-to-text labels, the
 // wrapped captions, and how the faces are found.

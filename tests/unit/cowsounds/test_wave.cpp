@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // WAVE reading: the sound points at exactly the "data" chunk's samples, never
 // at its pad byte or anything past the RIFF length; bad files are rejected.
 #include <gtest/gtest.h>

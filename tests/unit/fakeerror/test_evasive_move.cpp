@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // btnNao's evasive move and btnSim's click: where the button lands as a
 // function of the time of day, the order of the handler's effects, what is
 // repainted, and clicks where the two buttons overlap.

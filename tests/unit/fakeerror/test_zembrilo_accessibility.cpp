@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The dialog as assistive technology reads it, and presses through the seam:
 // "Não" never jumps for a press, only for a real pointer; "Sim" ends with 0.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // zembrilo's dialog as the program builds it from its own resources: what its
 // description must hold for the dialog to work, checked on the built window.
 #include <gtest/gtest.h>

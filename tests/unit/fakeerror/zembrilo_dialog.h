@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // A zembrilo dialog built the way the program builds it, on a FakePlatform:
 // the application object with the program's resources and TForm1 created
 // from its stored description, opened but not run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The accessible description of the neutral test window and the seam to
 // assistive technology: what is sent and when, and the focus and press
 // requests that come back.

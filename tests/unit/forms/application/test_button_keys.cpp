@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The button-form keyboard as a table: each key, with and without modifiers,
 // against the two buttons (0: &Sim, default; 1: &Não, cancel); then the
 // same keys on the test window's Yes and No buttons.

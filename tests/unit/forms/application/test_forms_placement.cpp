@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Layout of forms: centring, the application title, and density scaling.
 #include <gtest/gtest.h>
 

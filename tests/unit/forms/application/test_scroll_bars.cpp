@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Automatic scroll bars: when they appear, their ranges, and that scrolling
 // moves the contents (painting, hit-testing) while the bars stay put.
 #include <gtest/gtest.h>

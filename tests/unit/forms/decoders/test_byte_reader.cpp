@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The readers' cursor: little-endian values in order, and a read, skip or seek
 // past the end leaves it failed for good, reading zeros and empty spans.
 #include <gtest/gtest.h>

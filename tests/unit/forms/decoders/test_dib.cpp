@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Bitmap decoding: row padding, row order, colour order, palettes, the icon mask and bad headers.
 #include <gtest/gtest.h>
 

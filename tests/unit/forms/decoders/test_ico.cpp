@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Icon and picture block reading: images decoded from their own headers, the
 // mask as alpha, picking a size, and the block wrapper with its checks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The host on the neutral test window: the one start-up path, pressing a
 // control whose class pushes, and the verbs of labels and object containers.
 #include <gtest/gtest.h>

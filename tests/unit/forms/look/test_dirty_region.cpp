@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Repaint rectangles: distant ones stay apart, overlapping ones merge.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Line breaking: carriage returns and word wrapping at spaces.
 #include <gtest/gtest.h>
 

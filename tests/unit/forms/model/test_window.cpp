@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // Building a window from the neutral test window's description: the rules a
 // description must keep, stacking and hit-testing by class, media that cannot
 // be read.

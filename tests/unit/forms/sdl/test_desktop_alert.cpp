@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The desktop's alert: where libcanberra cannot play, the caller hears of it
 // once and plays its own tone from then on; stopping never hangs.
 #include <gtest/gtest.h>

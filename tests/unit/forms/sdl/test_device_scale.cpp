@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The device scale's rules: which scales are taken, the XSETTINGS reader, the
 // layout density, and enlarging images by whole pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The SDL backend's sound output, through SDL's disk audio driver: what
 // reaches the device is exactly the stored samples (8-bit widened to 16),
 // a new request replaces the sound that plays, and without a device a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // The SDL canvas painting the neutral test window into a surface: fills,
 // edges, clipping and pictures land where the runtime puts them, in the
 // classic colours.

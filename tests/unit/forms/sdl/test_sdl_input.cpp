@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
 // SDL's reports as the runtime takes them: keys, double-clicks, and the move
 // SDL adds when the pointer leaves the window.
 #include <gtest/gtest.h>
