@@ -19,6 +19,7 @@ import time
 import product_facts
 import xdriver
 from scenarios import Scenarios
+from sound_device import disk_audio
 from xdriver import check
 
 FACE = (192, 192, 192)
@@ -130,8 +131,7 @@ def test_wayland(quorvana, zembrilo):
     without_x = ["env", "-u", "DISPLAY"]
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xdriver.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
-                                                         "SDL_DISKAUDIODELAY": "1"})
+        program = xdriver.Program(without_x + [quorvana], disk_audio(audio))
         with program:
             title = xdriver.wait_until(lambda: find_colour(xdriver.screenshot(), DARK_RED), timeout=10,
                                      what="quorvana drawn on the compositor's output")

@@ -23,6 +23,7 @@ import time
 import product_facts
 import xdriver
 from scenarios import Scenarios, Skip
+from sound_device import disk_audio
 from xdriver import check
 
 FACTS = product_facts.load()
@@ -45,7 +46,7 @@ def beep_once(zembrilo, tmp, env=None, wrap=()):
     os.makedirs(home, exist_ok=True)
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write('pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' % alsa)
-    full = {"HOME": home, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": tone, "SDL_DISKAUDIODELAY": "1"}
+    full = dict(disk_audio(tone), HOME=home)
     full.update(env or {})
     with xdriver.Program(list(wrap) + [zembrilo], full) as program:
         win = xdriver.wait_for_window(TITLE)

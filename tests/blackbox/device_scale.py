@@ -38,6 +38,7 @@ import time
 import product_facts
 import xdriver
 from scenarios import Scenarios
+from sound_device import disk_audio
 from xdriver import check
 
 FACTS = product_facts.load()
@@ -179,8 +180,7 @@ def sound_after_click(audio):
 def scaled_quorvana(quorvana, ref, env, shot_name):
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xdriver.Program([quorvana], dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio,
-                                                 SDL_DISKAUDIODELAY="1"))
+        program = xdriver.Program([quorvana], dict(env, **disk_audio(audio)))
         with program:
             win = xdriver.wait_for_window(QUORVANA, program.pid)
             shot = settled(win)
@@ -270,8 +270,7 @@ def wayland(refs, quorvana, zembrilo):
     without_x = ["env", "-u", "DISPLAY"]
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
-        program = xdriver.Program(without_x + [quorvana], {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio,
-                                                           "SDL_DISKAUDIODELAY": "1"})
+        program = xdriver.Program(without_x + [quorvana], disk_audio(audio))
         with program:
             at, shot = window_on_root(refs[QUORVANA], 150)  # through the photographs
             keep(shot, "quorvana-wayland-scale2")

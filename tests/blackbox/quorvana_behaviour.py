@@ -18,7 +18,7 @@ import time
 import product_facts
 import xdriver
 from scenarios import Scenarios, Skip
-from sound_device import expected_samples
+from sound_device import disk_audio, expected_samples
 from xdriver import check
 
 FACTS = product_facts.load()
@@ -182,7 +182,7 @@ def test_sounds(binary, assets):
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
         # SDL_DISKAUDIODELAY=1: the disk driver writes a 256-sample buffer a millisecond.
-        env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
+        env = disk_audio(audio)
         program, win = start(binary, env)
         with program:
             check(not os.path.exists(audio), "the sound device was opened before any click")
@@ -237,7 +237,7 @@ def test_end_during_sound(binary, assets):
     with tempfile.TemporaryDirectory() as tmp:
         for name, end in routes:
             audio = os.path.join(tmp, name.replace(" ", "-") + ".raw")
-            env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
+            env = disk_audio(audio)
             program, win = start(binary, env)
             with program:
                 xdriver.click(win, *PICTURE2)

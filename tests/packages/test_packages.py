@@ -57,7 +57,9 @@ def png_size(path):
     return struct.unpack(">II", data[16:24])
 
 
-class DebianPackages(unittest.TestCase):
+class UnpackedPackages(unittest.TestCase):
+    """Both packages unpacked into one scratch root (`root`) for the class."""
+
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.TemporaryDirectory(prefix="packages-")
@@ -69,6 +71,8 @@ class DebianPackages(unittest.TestCase):
     def tearDownClass(cls):
         cls.scratch.cleanup()
 
+
+class DebianPackages(UnpackedPackages):
     def test_lintian_finds_no_error_or_warning(self):
         result = run("lintian", "--fail-on", "error,warning", *(str(deb(p)) for p in PROGRAMS), timeout=600)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -286,18 +290,7 @@ def hardening_faults(binary):
     return faults
 
 
-class ReleaseDebianPackages(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.TemporaryDirectory(prefix="release-")
-        cls.root = Path(cls.scratch.name)
-        for program in PROGRAMS:
-            subprocess.run(["dpkg-deb", "-x", str(deb(program)), str(cls.root)], check=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.scratch.cleanup()
-
+class ReleaseDebianPackages(UnpackedPackages):
     def test_copyright_is_machine_readable_and_names_expat(self):
         for program in PROGRAMS:
             with self.subTest(program):

@@ -9,6 +9,12 @@ import wave
 from xdriver import check
 
 
+def disk_audio(path, delay_ms=1):
+    """The environment that has SDL write a program's sound to `path` (its
+    disk audio driver), waiting `delay_ms` between buffers."""
+    return {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": path, "SDL_DISKAUDIODELAY": str(delay_ms)}
+
+
 def expected_samples(path):
     """The WAVE file's samples as the device gets them: signed 16-bit little
     endian, 8-bit ones widened as (v - 128) * 256."""
