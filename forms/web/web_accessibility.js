@@ -47,7 +47,9 @@ mergeInto(LibraryManager.library, {
     root.addEventListener('click', (ev) => {
       const n = nodeOf(ev);
       ev.preventDefault();
-      if (!f.modal && n && n.node.pressable) _forms_web_push([9, n.node.id]);
+      if (f.modal || !n || !n.node.pressable) return;
+      f.pressedAt = n.element;
+      _forms_web_push([9, n.node.id]);
     });
     f.canvas.after(root);
     _forms_web_place_mirror();
@@ -123,20 +125,26 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The mirror element of the control that opened a message box: the one
-  // holding the page's focus, else the deepest pressable node under the last
-  // pointer press.
+  // The mirror element of the control that opened a message box, by the
+  // last input (Module.forms.pressedAt): an element pressed through the
+  // mirror; a pointer press (its client point), under which the deepest
+  // focusable pressable node; or a key (null), which acts on the element
+  // holding the page's focus.
   forms_web_mirror_opener: function () {
     const f = Module.forms;
     if (!f.mirror) return null;
-    if (f.mirror.contains(document.activeElement) && document.activeElement !== f.mirror) return document.activeElement;
-    if (!f.lastDown) return null;
-    const [px, py] = f.lastDown;
-    let found = null;
-    for (const n of f.mirrorNodes.values()) {
-      const [x, y, w, h] = n.node.rect;
-      if (n.node.pressable && n.node.focusable && px >= x && py >= y && px < x + w && py < y + h) found = n.element;
+    const last = f.pressedAt;
+    if (Array.isArray(last)) {
+      let found = null;
+      for (const n of f.mirrorNodes.values()) {
+        const [x, y, w, h] = n.node.rect;
+        const under = last[0] >= x && last[1] >= y && last[0] < x + w && last[1] < y + h;
+        if (under && n.node.pressable && n.node.focusable) found = n.element;
+      }
+      return found;
     }
-    return found;
+    if (last) return last;
+    const active = document.activeElement;
+    return f.mirror.contains(active) && active !== f.mirror ? active : null;
   }
 });

@@ -63,7 +63,7 @@ mergeInto(LibraryManager.library, {
       if (f.modal) return;
       ev.preventDefault();
       const p = at(ev);
-      f.lastDown = p;
+      f.pressedAt = p;
       if (ev.pointerType !== 'mouse') push([1, p[0], p[1], 0, mods(ev)]);
       try {
         c.setPointerCapture(ev.pointerId);
@@ -91,12 +91,16 @@ mergeInto(LibraryManager.library, {
       const node = mirrorPress(ev);
       if (node !== undefined) {
         ev.preventDefault();
-        if (type === 4 && !ev.repeat) push([9, node]);
+        if (type === 4 && !ev.repeat) {
+          f.pressedAt = ev.target;
+          push([9, node]);
+        }
         return;
       }
       const k = key(ev);
       if (k[0] === 0) return;
       ev.preventDefault();
+      if (type === 4) f.pressedAt = null;
       push([type, k[0], k[1], mods(ev), 0]);
     };
     on(window, 'keydown', keyHandler(4));

@@ -13,8 +13,9 @@ mergeInto(LibraryManager.library, {
       frame: null, canvas: null, ctx: null, queue: [], wake: null, modal: false, listeners: [],
       images: new Map(), measure: null, audio: null, source: null, buffers: new Map(), unlockAudio: null,
       firstFrame: undefined,
-      // The accessibility mirror (web_accessibility.js) and the client point of the last pointer press.
-      mirror: null, mirrorNodes: new Map(), pending: [], focusingMirror: false, lastDown: null,
+      // The accessibility mirror (web_accessibility.js) and what the last press
+      // pressed (forms_web_mirror_opener).
+      mirror: null, mirrorNodes: new Map(), pending: [], focusingMirror: false, pressedAt: null,
       // The window's geometry: client and outer size, the client area's
       // offset inside the frame, where the frame asked to be, and its fit:
       // `fit` CSS pixels per client pixel, `scale` device pixels per client
