@@ -83,7 +83,7 @@ test('Chromium reads each window as its controls: roles, names, descriptions, sh
   }
 });
 
-test('the mirror lies over each control, fitted with the window, and takes no pointer', async () => {
+test('the mirror lies over each control, fitted with the window, unseen, and takes no pointer', async () => {
   for (const viewport of [{ width: 800, height: 600 }, { width: 320, height: 480 }]) {
     const { page, errors, close } = await open('zembrilo', { options: { viewport } });
     try {
@@ -103,6 +103,10 @@ test('the mirror lies over each control, fitted with the window, and takes no po
       assert.deepEqual(got.boxes, [Z.btnSim.rect, Z.btnNao.rect], JSON.stringify(viewport));
       assert.equal(got.under, 'forms-window', 'the pointer reaches the canvas through the mirror');
       if (viewport.width < 515) assert.ok(got.fit < 1, 'the window is reduced');
+      // Nothing of it shows, though "Sim" holds the page's focus.
+      const shown = await page.screenshot();
+      await page.evaluate(() => { document.querySelector('.forms-mirror').style.display = 'none'; });
+      assert.ok(shown.equals(await page.screenshot()), 'the page looks the same without the mirror');
       assert.deepEqual(errors, []);
     } finally {
       await close();
