@@ -15,7 +15,17 @@ namespace forms::web {
 
 namespace {
 
-enum EventType { kMove = 1, kDown = 2, kUp = 3, kKeyDown = 4, kKeyUp = 5, kRedraw = 6, kClose = 7 };
+enum EventType {
+  kMove = 1,
+  kDown = 2,
+  kUp = 3,
+  kKeyDown = 4,
+  kKeyUp = 5,
+  kRedraw = 6,
+  kClose = 7,
+  kAccessibleFocus = 8,
+  kAccessiblePress = 9
+};
 
 // The page's key numbers (web_input.js).
 constexpr KeyCode kKeys[] = {
@@ -71,6 +81,12 @@ void deliver(const InputEvent& e, WindowEvents& events) {
       break;
     case kClose:
       events.close_requested();
+      break;
+    case kAccessibleFocus:
+      events.accessible_focus(e.values[0]);
+      break;
+    case kAccessiblePress:
+      events.accessible_press(e.values[0]);
       break;
     default:
       break;

@@ -4,7 +4,8 @@
 // loop. An event is [type, ...values]: 1 move, 2 press, 3 release (x, y,
 // buttons or button, modifiers); 4 key down, 5 key up (key, letter,
 // modifiers); 6 draw everything again (the canvas was fitted anew); 7 close
-// request (the caption's close box).
+// request (the caption's close box); 8 focus, 9 press a node of the
+// accessible description (node), from the accessibility mirror.
 mergeInto(LibraryManager.library, {
   forms_web_push: function (e) {
     const f = Module.forms;
@@ -62,6 +63,7 @@ mergeInto(LibraryManager.library, {
       if (f.modal) return;
       ev.preventDefault();
       const p = at(ev);
+      f.pressedAt = p;
       if (ev.pointerType !== 'mouse') push([1, p[0], p[1], 0, mods(ev)]);
       try {
         c.setPointerCapture(ev.pointerId);
@@ -76,11 +78,29 @@ mergeInto(LibraryManager.library, {
       push([3, p[0], p[1], button(ev), mods(ev)]);
     });
     on(c, 'contextmenu', (ev) => ev.preventDefault());
+    // Enter or Space on a pressable element of the accessibility mirror
+    // presses its node; every other key goes to the window, Tab included.
+    const mirrorPress = (ev) => {
+      if (ev.key !== 'Enter' && ev.key !== ' ') return undefined;
+      if (ev.shiftKey || ev.altKey || !f.mirror || !f.mirror.contains(ev.target) || !ev.target.dataset) return undefined;
+      const n = f.mirrorNodes.get(Number(ev.target.dataset.node));
+      return n && n.node.pressable ? n.node.id : undefined;
+    };
     const keyHandler = (type) => (ev) => {
       if (f.modal || ev.ctrlKey || ev.metaKey) return;
+      const node = mirrorPress(ev);
+      if (node !== undefined) {
+        ev.preventDefault();
+        if (type === 4 && !ev.repeat) {
+          f.pressedAt = ev.target;
+          push([9, node]);
+        }
+        return;
+      }
       const k = key(ev);
       if (k[0] === 0) return;
       ev.preventDefault();
+      if (type === 4) f.pressedAt = null;
       push([type, k[0], k[1], mods(ev), 0]);
     };
     on(window, 'keydown', keyHandler(4));

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 // The page side of web_message_box.cpp: a modal <dialog>.
 mergeInto(LibraryManager.library, {
-  forms_web_message_box__sig: 'viiiiiii',
-  forms_web_message_box: function (text, textLength, title, titleLength, icon, iconWidth, iconHeight) {
+  forms_web_message_box__sig: 'viiiiiiii',
+  forms_web_message_box__deps: ['forms_web_mirror_opener', 'forms_web_focus_mirror'],
+  forms_web_message_box: function (text, textLength, title, titleLength, icon, iconWidth, iconHeight, alert) {
     return Asyncify.handleSleep((wakeUp) => {
       const f = Module.forms;
+      // The focus goes back to the element of the control that opened the box.
+      const opener = _forms_web_mirror_opener();
       f.modal = true;
       const box = document.createElement('dialog');
       box.className = 'forms-message-box';
+      if (alert) box.setAttribute('role', 'alertdialog');
       const caption = document.createElement('div');
       caption.className = 'caption';
       caption.id = 'forms-message-box-caption';
@@ -37,6 +41,8 @@ mergeInto(LibraryManager.library, {
       }
       const message = document.createElement('p');
       message.className = 'text';
+      message.id = 'forms-message-box-text';
+      box.setAttribute('aria-describedby', message.id);
       // A carriage return, alone or before a line feed, breaks the line.
       message.textContent = UTF8ToString(text, textLength).replace(/\r\n?/g, '\n');
       body.appendChild(message);
@@ -78,6 +84,7 @@ mergeInto(LibraryManager.library, {
         box.remove();
         f.queue.length = 0;
         f.modal = false;
+        if (opener && opener.isConnected) _forms_web_focus_mirror(opener);
         document.dispatchEvent(new CustomEvent('forms-message-box-closed'));
         wakeUp();
       });

@@ -4,6 +4,7 @@
 // platform services.
 #include "forms/web/web_platform.h"
 
+#include "forms/web/web_accessibility.h"
 #include "forms/web/web_message_box.h"
 
 // The page side, in web_platform.js.
@@ -119,6 +120,10 @@ void WebPlatform::close_window() {
 
 void WebPlatform::message_box(std::string_view text, std::string_view title, int style) {
   show_message_box(text, title, style);
+}
+
+void WebPlatform::update_accessibility(const AccessibleTree& tree) {
+  if (open_) update_mirror(tree);
 }
 
 TimeOfDay WebPlatform::utc_time_of_day() {

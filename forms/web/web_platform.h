@@ -19,6 +19,8 @@
 // and beep through Web Audio, started by the first user gesture; UTC time from
 // Date; the viewport as the screen; centring inside it.
 // A closed window leaves the page saying so, with a way to open it again.
+// Assistive technology reads the window through a mirror of page elements
+// over the canvas (web_accessibility.h).
 // Left out: moving, resizing and minimising by the frame, application icon (a
 // page has its favicon); the screen's density is 96 dots
 // per inch, since a CSS pixel is 1/96 inch and the browser already scales it
@@ -58,6 +60,7 @@ class WebPlatform final : public Platform {
   Size screen_size() override;
   int screen_dpi() override { return 96; }
   std::string program_path() override;
+  void update_accessibility(const AccessibleTree& tree) override;
 
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }

@@ -13,6 +13,9 @@ mergeInto(LibraryManager.library, {
       frame: null, canvas: null, ctx: null, queue: [], wake: null, modal: false, listeners: [],
       images: new Map(), measure: null, audio: null, source: null, buffers: new Map(), unlockAudio: null,
       firstFrame: undefined,
+      // The accessibility mirror (web_accessibility.js) and what the last press
+      // pressed (forms_web_mirror_opener).
+      mirror: null, mirrorNodes: new Map(), pending: [], focusingMirror: false, pressedAt: null,
       // The window's geometry: client and outer size, the client area's
       // offset inside the frame, where the frame asked to be, and its fit:
       // `fit` CSS pixels per client pixel, `scale` device pixels per client
@@ -109,6 +112,7 @@ mergeInto(LibraryManager.library, {
   // reduced by the largest factor that shows it whole. The canvas lies on
   // whole device pixels with a backing store of its CSS size times the
   // device-pixel ratio. Returns whether the backing store changed (and so was cleared).
+  forms_web_fit__deps: ['forms_web_place_mirror'],
   forms_web_fit: function () {
     const f = Module.forms;
     const vw = document.documentElement.clientWidth || window.innerWidth;
@@ -130,6 +134,7 @@ mergeInto(LibraryManager.library, {
     s.top = device(top + f.inset[1] * f.fit) / f.dpr + 'px';
     s.width = backing[0] / f.dpr + 'px';
     s.height = backing[1] / f.dpr + 'px';
+    _forms_web_place_mirror();
     if (f.canvas.width === backing[0] && f.canvas.height === backing[1]) return false;
     f.canvas.width = backing[0];
     f.canvas.height = backing[1];
@@ -137,10 +142,12 @@ mergeInto(LibraryManager.library, {
     return true;
   },
 
+  forms_web_show_window__deps: ['forms_web_place_mirror'],
   forms_web_show_window: function () {
     const f = Module.forms;
     f.frame.style.visibility = 'visible';
     f.canvas.style.visibility = 'visible';
+    _forms_web_place_mirror();
   },
 
   // Where the frame's top-left asks to be, in CSS pixels at its own size.
@@ -173,7 +180,9 @@ mergeInto(LibraryManager.library, {
     f.audio = null;
     if (f.frame) f.frame.remove();
     if (f.canvas) f.canvas.remove();
-    f.frame = f.canvas = f.ctx = null;
+    if (f.mirror) f.mirror.remove();
+    f.frame = f.canvas = f.ctx = f.mirror = null;
+    f.mirrorNodes = new Map();
   },
 
   // A closed window leaves the page saying so (the page offers to open it again).
@@ -181,7 +190,9 @@ mergeInto(LibraryManager.library, {
     const f = Module.forms;
     if (f.frame) f.frame.remove();
     if (f.canvas) f.canvas.remove();
-    f.frame = f.canvas = f.ctx = null;
+    if (f.mirror) f.mirror.remove();
+    f.frame = f.canvas = f.ctx = f.mirror = null;
+    f.mirrorNodes = new Map();
     document.body.dataset.exitCode = exitCode;
     document.dispatchEvent(new CustomEvent('forms-window-closed', { detail: exitCode }));
   },
