@@ -37,7 +37,8 @@ PROGRAMS = {
 }
 # DLLs that every Windows has: anything else would have to ship beside the .exe.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll", "advapi32.dll",
-               "shell32.dll", "comctl32.dll", "ole32.dll", "uxtheme.dll", "shcore.dll", "msimg32.dll"}
+               "shell32.dll", "comctl32.dll", "ole32.dll", "oleaut32.dll", "oleacc.dll", "uxtheme.dll", "shcore.dll",
+               "msimg32.dll"}
 PE_MACHINE = {"32-bits": 0x14C, "64-bits": 0x8664}
 # The AppStream id of each program, which names its desktop entry and metadata.
 APP_ID_PREFIX = "org.example"

@@ -17,7 +17,10 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 LANG_EN_US, LANG_PT_BR = 1033, 0x0416
-SIZE_ALLOWANCE = 400 * 1024  # code and runtime on top of the embedded media
+# Code and runtime on top of the embedded media. The 32-bit build carries the
+# most (its static C++ runtime is the larger): quorvana there is ~415 KB of code
+# with the accessibility server (MSAA) and drawing at a device scale.
+SIZE_ALLOWANCE = 450 * 1024
 MEDIA_SUFFIXES = {".bmp", ".ico", ".wav"}
 
 
@@ -83,7 +86,7 @@ class Quorvana(unittest.TestCase):
         translations = [v for fi in self.pe.FileInfo[0] if fi.Key == b"VarFileInfo" for v in fi.Var]
         self.assertEqual([v.entry for v in translations], [{b"Translation": "0x0409 0x04b0"}])
 
-    def test_size_within_media_plus_400_kb(self):
+    def test_size_within_media_plus_450_kb(self):
         size, media = self.exe.stat().st_size, media_bytes("quorvana")
         print(f"\nquorvana.exe: {size} bytes, media {media} bytes, code {size - media} bytes", file=sys.stderr)
         self.assertLessEqual(size, media + SIZE_ALLOWANCE)
@@ -115,7 +118,7 @@ class Zembrilo(unittest.TestCase):
         self.assertRegex(text, r"<dpiAware[^>]*>\s*true/pm\s*</dpiAware>")
         self.assertRegex(text, r"<dpiAwareness[^>]*>\s*PerMonitorV2\b")
 
-    def test_size_within_media_plus_400_kb(self):
+    def test_size_within_media_plus_450_kb(self):
         size, media = self.exe.stat().st_size, media_bytes("zembrilo")
         print(f"\nzembrilo.exe: {size} bytes, media {media} bytes, code {size - media} bytes", file=sys.stderr)
         self.assertLessEqual(size, media + SIZE_ALLOWANCE)
