@@ -4,30 +4,41 @@
 (run under dbus-run-session) with its own accessibility bus (at-spi-bus-launcher
 and the registry it starts), read through pyatspi.
 
-    accessibility_atspi.py QUORVANA ZEMBRILO
+    accessibility_atspi.py QUORVANA ZEMBRILO [quorvana|zembrilo ...]
 
 Reads both windows' trees (printed as a reader sees them), presses "Sobre..."
 (the About box opens) and a photograph (its sound plays), focuses "Não" and
 "Sim" and presses "Sim" (zembrilo ends with 0).
 """
 
+import contextlib
 import os
 import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xtest  # noqa: E402
-from xtest import check  # noqa: E402
+import product_facts
+import scenarios
+import xdriver
+from scenarios import Scenarios
+from xdriver import check
 
 try:
     import pyatspi
 except ImportError:
     print("python3-pyatspi is not installed", file=sys.stderr)
-    sys.exit(xtest.SKIP)
+    sys.exit(scenarios.SKIP)
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+FACTS = product_facts.load()
+QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
+ABOUT_TITLE, _ = FACTS.about()
+
+
+def caption(program, control):
+    """The control's caption as a reader says it: without the "&" that marks its shortcut."""
+    return FACTS.control_caption(program, control).replace("&", "")
 
 
 def application(title):
@@ -36,7 +47,7 @@ def application(title):
             if app is not None and app.name == title:
                 return app
         return None
-    return xtest.wait_until(find, timeout=10, what=f'"{title}" on the accessibility bus')
+    return xdriver.wait_until(find, timeout=10, what=f'"{title}" on the accessibility bus')
 
 
 def flatten(acc, depth=0):
@@ -75,97 +86,85 @@ def press(acc):
     action.doAction(0)
 
 
-def test_quorvana(binary):
+SCENARIOS = Scenarios()
+
+
+@SCENARIOS.add
+def quorvana(binary, _zembrilo):
     with tempfile.TemporaryDirectory() as tmp:
         audio = os.path.join(tmp, "audio.raw")
         env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": audio, "SDL_DISKAUDIODELAY": "1"}
-        program = xtest.Program([binary], env)
-        try:
-            win = xtest.wait_for_window("Quorvana!!!", program.pid)
-            app = application("Quorvana!!!")
+        with xdriver.Program([binary], env) as program:
+            win = xdriver.wait_for_window(QUORVANA, program.pid)
+            app = application(QUORVANA)
             rows = flatten(app)
             show("quorvana", rows)
             tree = [(d, r, n) for d, r, n, _, _ in rows]
-            normal = "Se sua vaca faz esse som, ent\u00e3o manda ver no churrasco."
-            fish = "Se o som da sua vaca \u00e9 esse, ent\u00e3o sugerimos peixe."
+            normal, fish = caption("quorvana", "Label2"), caption("quorvana", "Label3")
             check(tree == [
-                (0, "frame", "Quorvana!!!"),
-                (1, "grouping", "Vaca com QUORVANA"), (2, "push button", "Vaca com QUORVANA"), (2, "label", fish),
-                (1, "grouping", "Vaca Normal"), (2, "push button", "Vaca Normal"), (2, "label", normal),
-                (1, "link", "Sobre..."),
-                (1, "label", 'Como identificar se sua VACA sofre de "QUORVANA"...'),
-                (1, "label", "Clique nas fotos para ouvir os sons."),
+                (0, "frame", QUORVANA),
+                (1, "grouping", caption("quorvana", "Frame2")), (2, "push button", caption("quorvana", "Frame2")),
+                (2, "label", fish),
+                (1, "grouping", caption("quorvana", "Frame1")), (2, "push button", caption("quorvana", "Frame1")),
+                (2, "label", normal),
+                (1, "link", caption("quorvana", "Label5")),
+                (1, "label", caption("quorvana", "Label4")),
+                (1, "label", caption("quorvana", "Label1")),
             ], f"quorvana's tree: {tree}")
-            picture = find(app, "push button", "Vaca Normal")
+            picture = find(app, "push button", caption("quorvana", "Frame1"))
             check(picture.description == normal, f"the picture's description: {picture.description!r}")
-            check(rows[5][4] == (32, 40, 193, 185), f"the picture's extents: {rows[5][4]}")
+            check(rows[5][4] == FACTS.rect("quorvana", "Picture1"), f"the picture's extents: {rows[5][4]}")
 
-            link = find(app, "link", "Sobre...")
+            link = find(app, "link", caption("quorvana", "Label5"))
             check(not focused(link), "no focus before the first Tab")
             check(link.queryComponent().grabFocus(), "the link takes the focus")
-            xtest.wait_until(lambda: focused(link), what="the link focused")
+            xdriver.wait_until(lambda: focused(link), what="the link focused")
             press(link)
-            box = xtest.wait_for_window("Sobre...", program.pid)
-            xtest.press_key(box, "Return")
-            xtest.wait_until(lambda: not xtest.find_windows("Sobre...", program.pid), what="the About box closed")
+            box = xdriver.wait_for_window(ABOUT_TITLE, program.pid)
+            xdriver.press_key(box, "Return")
+            xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box closed")
 
             check(not os.path.exists(audio) or os.path.getsize(audio) == 0, "a sound before any press")
             press(picture)
-            xtest.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, what="the cow's sound")
-            xtest.request_close(win)
+            xdriver.wait_until(lambda: os.path.exists(audio) and os.path.getsize(audio) > 0, what="the cow's sound")
+            xdriver.request_close(win)
             code = program.wait(timeout=10)
             check(code == 0, f"quorvana ended with {code} on a close request")
             said = [line for line in program.stderr().splitlines() if not line.startswith("CRITICAL: ")]
             check(not said, f"quorvana said: {said}")  # but for the disk driver's own notice
-        finally:
-            program.stop()
 
 
-def test_zembrilo(binary):
-    program = xtest.Program([binary], {"SDL_AUDIODRIVER": "nonexistent"})
-    try:
-        xtest.wait_for_window("Erro do sistema", program.pid)
-        app = application("Erro do sistema")
+@SCENARIOS.add
+def zembrilo(_quorvana, binary):
+    sim_name, nao_name = caption("zembrilo", "btnSim"), caption("zembrilo", "btnNao")
+    with xdriver.Program([binary], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
+        xdriver.wait_for_window(ZEMBRILO, program.pid)
+        app = application(ZEMBRILO)
         rows = flatten(app)
         show("zembrilo", rows)
         roles = [(d, r, n) for d, r, n, _, _ in rows]
-        check(roles[0] == (0, "frame", "Erro do sistema"), f"zembrilo's window: {roles[0]}")
-        check([n for _, r, n in roles if r == "push button"] == ["Sim", "N\u00e3o"], f"zembrilo's buttons: {roles}")
+        check(roles[0] == (0, "frame", ZEMBRILO), f"zembrilo's window: {roles[0]}")
+        check([n for _, r, n in roles if r == "push button"] == [sim_name, nao_name], f"zembrilo's buttons: {roles}")
         check(len([r for _, r, _ in roles if r == "label"]) == 4, f"zembrilo's texts: {roles}")
-        sim = find(app, "push button", "Sim")
-        nao = find(app, "push button", "N\u00e3o")
-        check(focused(sim), '"Sim" has the focus at start')
+        sim = find(app, "push button", sim_name)
+        nao = find(app, "push button", nao_name)
+        check(focused(sim), f'"{sim_name}" has the focus at start')
         check(sim.queryAction().getKeyBinding(0) == "Alt+S", "Sim's shortcut")
         before = nao.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        check(nao.queryComponent().grabFocus(), '"Não" takes the focus')
-        xtest.wait_until(lambda: focused(nao), what='"Não" focused')
+        check(nao.queryComponent().grabFocus(), f'"{nao_name}" takes the focus')
+        xdriver.wait_until(lambda: focused(nao), what=f'"{nao_name}" focused')
         press(nao)
         time.sleep(0.3)
         after = nao.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        check((after.x, after.y) == (before.x, before.y), '"Não" jumped for a press')
-        check(program.proc.poll() is None, "pressing Não ended the program")
-        check(sim.queryComponent().grabFocus(), '"Sim" takes the focus')
-        xtest.wait_until(lambda: focused(sim), what='"Sim" focused')
+        check((after.x, after.y) == (before.x, before.y), f'"{nao_name}" jumped for a press')
+        check(program.running(), f"pressing {nao_name} ended the program")
+        check(sim.queryComponent().grabFocus(), f'"{sim_name}" takes the focus')
+        xdriver.wait_until(lambda: focused(sim), what=f'"{sim_name}" focused')
         press(sim)
         code = program.wait(timeout=10)
-        check(code == 0, f"zembrilo ended with {code} after Sim")
+        check(code == 0, f"zembrilo ended with {code} after {sim_name}")
         said = program.stderr()
         check(not said, f"zembrilo said: {said}")
-    finally:
-        program.stop()
-
-
-def main():
-    quorvana, zembrilo = sys.argv[1:3]
-    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-    try:
-        xtest.wait_until(bus_ready, timeout=10, what="the accessibility bus")
-        test_quorvana(quorvana)
-        test_zembrilo(zembrilo)
-    finally:
-        launcher.terminate()
-        launcher.wait(timeout=10)
 
 
 def bus_ready():
@@ -174,5 +173,18 @@ def bus_ready():
     return out.returncode == 0
 
 
+@contextlib.contextmanager
+def accessibility_bus(quorvana_binary, zembrilo_binary):
+    """The session's accessibility bus, started for the scenarios and ended after them."""
+    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    try:
+        xdriver.wait_until(bus_ready, timeout=10, what="the accessibility bus")
+        yield quorvana_binary, zembrilo_binary
+    finally:
+        launcher.terminate()
+        launcher.wait(timeout=10)
+
+
 if __name__ == "__main__":
-    xtest.run_test(main)
+    SCENARIOS.main(arguments=2, setup=accessibility_bus)

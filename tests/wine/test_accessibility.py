@@ -5,100 +5,113 @@ accessibility_reader.exe (built with the programs) reads each window through
 MSAA under Wine, the names, roles and places of its children are checked, and
 pressing "Sim" through it ends zembrilo with 0. Prints both trees.
 
-usage: test_accessibility.py <windows build dir>"""
+usage: test_accessibility.py <windows build dir> [SCENARIO ...]   (under with-xvfb.sh)"""
 
+import contextlib
 import subprocess
-import sys
-import unittest
 from pathlib import Path
 
-import xdesk
+from scenarios import Scenarios
 from wine_env import WineEnv, exit_code
-
-ROOT = Path(__file__).resolve().parents[2]
-BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
-QUORVANA = BUILD / "cowsounds/quorvana.exe"
-ZEMBRILO = BUILD / "fakeerror/zembrilo.exe"
-READER = BUILD / "tests/wine/accessibility_reader.exe"
-wine = WineEnv(BUILD)
+from xdriver import check
 
 # MSAA roles.
 CLIENT, GRAPHIC, GROUPING, LINK, PUSHBUTTON, STATICTEXT = 10, 40, 20, 30, 43, 41
 FOCUSED, FOCUSABLE = 0x4, 0x100000
 
 
-def setUpModule():
-    wine.prepare()
+class Wine:
+    """The Windows build under test, its programs' facts and the Wine set-up
+    that runs them and their reader."""
+
+    def __init__(self, build):
+        self.build = Path(build).resolve()
+        self.quorvana = self.build / "cowsounds/quorvana.exe"
+        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
+        self.reader = self.build / "tests/wine/accessibility_reader.exe"
+        self.env = WineEnv(self.build)
+        self.facts = None
+
+    def running(self, exe):
+        """The program started under Wine without a sound device, with its main window."""
+        return self.env.window(exe, self.facts.caption(exe.stem), self.env.silent_home)
+
+    def read(self, title, *press):
+        """The reader's rows (child, role, name, description, shortcut, state, (x, y, w, h)) and its exit status."""
+        env = dict(self.env.env, HOME=str(self.env.silent_home))
+        done = subprocess.run(["wine", str(self.reader), title, *press], env=env, capture_output=True, timeout=60)
+        rows = []
+        for line in done.stdout.decode("utf-8").splitlines():
+            child, role, name, description, shortcut, state, rect = line.split("\t")
+            rows.append((int(child), int(role), name, description, shortcut, int(state),
+                         tuple(int(n) for n in rect.split())))
+        print(f"--- {title}", *("\t".join(map(str, r)) for r in rows), sep="\n")
+        return rows, done.returncode
 
 
-def tearDownModule():
-    wine.stop_all()
+def caption(facts, program, control):
+    """The control's caption as a reader says it: without the "&" that marks its shortcut."""
+    return facts.control_caption(program, control).replace("&", "")
 
 
-def read(title, *press):
-    """The reader's rows (child, role, name, description, shortcut, state, (x, y, w, h)) and its exit status."""
-    env = dict(wine.env, HOME=str(wine.silent_home))
-    done = subprocess.run(["wine", str(READER), title, *press], env=env, capture_output=True, timeout=60)
-    rows = []
-    for line in done.stdout.decode("utf-8").splitlines():
-        child, role, name, description, shortcut, state, rect = line.split("\t")
-        rows.append((int(child), int(role), name, description, shortcut, int(state),
-                     tuple(int(n) for n in rect.split())))
-    print(f"--- {title}", *("\t".join(map(str, r)) for r in rows), sep="\n")
-    return rows, done.returncode
+@contextlib.contextmanager
+def wine_for(build):
+    wine = Wine(build)
+    wine.env.prepare()
+    try:
+        wine.facts = wine.env.product_facts(wine.build)
+        yield (wine,)
+    finally:
+        wine.env.stop_all()
 
 
-class Running:
-    def __init__(self, exe, pattern):
-        self.proc = wine.start(exe, wine.silent_home)
-        self.window = xdesk.wait_for_window(pattern)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
+SCENARIOS = Scenarios()
 
 
-class Readers(unittest.TestCase):
-    def test_quorvana_reads_as_pictures_buttons_and_a_link(self):
-        with Running(QUORVANA, r"^Quorvana!!!$") as q:
-            self.assertIsNotNone(q.window)
-            rows, status = read("Quorvana!!!")
-            self.assertEqual(status, 0)
-            self.assertEqual([(r[1], r[2]) for r in rows], [
-                (CLIENT, "Quorvana!!!"),
-                (GROUPING, "Vaca com QUORVANA"), (PUSHBUTTON, "Vaca com QUORVANA"),
-                (STATICTEXT, "Se o som da sua vaca \u00e9 esse, ent\u00e3o sugerimos peixe."),
-                (GROUPING, "Vaca Normal"), (PUSHBUTTON, "Vaca Normal"),
-                (STATICTEXT, "Se sua vaca faz esse som, ent\u00e3o manda ver no churrasco."),
-                (LINK, "Sobre..."),
-                (STATICTEXT, 'Como identificar se sua VACA sofre de "QUORVANA"...'),
-                (STATICTEXT, "Clique nas fotos para ouvir os sons."),
-            ])
-            self.assertEqual(rows[0][6], (0, 0, 473, 294))
-            self.assertEqual(rows[5][6], (32, 40, 193, 185), "Vaca Normal's place")
-            self.assertEqual(rows[5][3], "Se sua vaca faz esse som, ent\u00e3o manda ver no churrasco.")
-            self.assertTrue(all(r[5] & FOCUSED == 0 for r in rows), "no focus before the first Tab")
+@SCENARIOS.add
+def quorvana_reads_as_pictures_buttons_and_a_link(wine):
+    facts = wine.facts
+    title = facts.caption("quorvana")
+    with wine.running(wine.quorvana):
+        rows, status = wine.read(title)
+        check(status == 0, f"the reader ended with {status}")
+        tree = [(r[1], r[2]) for r in rows]
+        check(tree == [
+            (CLIENT, title),
+            (GROUPING, caption(facts, "quorvana", "Frame2")), (PUSHBUTTON, caption(facts, "quorvana", "Frame2")),
+            (STATICTEXT, caption(facts, "quorvana", "Label3")),
+            (GROUPING, caption(facts, "quorvana", "Frame1")), (PUSHBUTTON, caption(facts, "quorvana", "Frame1")),
+            (STATICTEXT, caption(facts, "quorvana", "Label2")),
+            (LINK, caption(facts, "quorvana", "Label5")),
+            (STATICTEXT, caption(facts, "quorvana", "Label4")),
+            (STATICTEXT, caption(facts, "quorvana", "Label1")),
+        ], f"quorvana's tree: {tree}")
+        check(rows[0][6] == (0, 0, *facts.client_size("quorvana")), f"the window's place: {rows[0][6]}")
+        check(rows[5][6] == facts.rect("quorvana", "Picture1"), f"Vaca Normal's place: {rows[5][6]}")
+        check(rows[5][3] == caption(facts, "quorvana", "Label2"), f"Vaca Normal's description: {rows[5][3]!r}")
+        check(all(r[5] & FOCUSED == 0 for r in rows), "no focus before the first Tab")
 
-    def test_zembrilo_reads_and_pressing_sim_ends_with_0(self):
-        with Running(ZEMBRILO, r"^Erro do sistema$") as z:
-            self.assertIsNotNone(z.window)
-            rows, status = read("Erro do sistema", "press", "Sim")
-            self.assertEqual(status, 0)
-            buttons = [(r[2], r[4], r[5] & FOCUSED != 0) for r in rows if r[1] == PUSHBUTTON]
-            self.assertEqual(buttons, [("Sim", "Alt+S", True), ("N\u00e3o", "Alt+N", False)])
-            # Scaled with the text's height under Wine: side by side, one size, inside the window.
-            (sx, sy, sw, sh), (nx, ny, nw, nh) = [r[6] for r in rows if r[1] == PUSHBUTTON]
-            _, _, width, height = rows[0][6]
-            self.assertEqual((sy, sw, sh), (ny, nw, nh))
-            self.assertTrue(0 < sx < sx + sw < nx < nx + nw < width and 0 < sy < sy + sh < height, rows)
-            self.assertEqual([r[1] for r in rows].count(STATICTEXT), 4)
-            self.assertEqual([r[1] for r in rows].count(GRAPHIC), 1)
-            self.assertEqual(exit_code(z.proc), 0)
+
+@SCENARIOS.add
+def zembrilo_reads_and_pressing_sim_ends_with_0(wine):
+    facts = wine.facts
+    sim, nao = caption(facts, "zembrilo", "btnSim"), caption(facts, "zembrilo", "btnNao")
+    with wine.running(wine.zembrilo) as window:
+        rows, status = wine.read(facts.caption("zembrilo"), "press", sim)
+        check(status == 0, f"the reader ended with {status}")
+        buttons = [(r[2], r[4], r[5] & FOCUSED != 0) for r in rows if r[1] == PUSHBUTTON]
+        check(buttons == [(sim, "Alt+S", True), (nao, "Alt+N", False)], f"zembrilo's buttons: {buttons}")
+        # Scaled with the text's height under Wine: side by side, one size, inside the window.
+        (sx, sy, sw, sh), (nx, ny, nw, nh) = [r[6] for r in rows if r[1] == PUSHBUTTON]
+        _, _, width, height = rows[0][6]
+        check((sy, sw, sh) == (ny, nw, nh), f"the buttons stand at different heights or differ in size: {rows}")
+        check(0 < sx < sx + sw < nx < nx + nw < width and 0 < sy < sy + sh < height, f"the buttons' places: {rows}")
+        roles = [r[1] for r in rows]
+        check(roles.count(STATICTEXT) == 4, f"zembrilo's texts: {roles}")
+        check(roles.count(GRAPHIC) == 1, f"zembrilo's pictures: {roles}")
+        code = exit_code(window.program.proc)
+        check(code == 0, f"zembrilo ended with {code} after {sim}")
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    SCENARIOS.main(arguments=1, setup=wine_for)
