@@ -100,11 +100,24 @@ void SurfaceCanvas::draw_image(const Image& image, Point at) {
   if (SDL_Surface* s = cache_.image(image)) SDL_BlitSurface(s, nullptr, target_, &dst);
 }
 
+// Text is rasterised at the device's size, not enlarged. Hinting rounds each
+// size's advances its own way, so the device's text can come out a few pixels
+// wider than the layout's width times the scale, and a control sized to its
+// text at the layout's size would cut its end off: there the text is drawn a
+// pixel smaller (at most scale - 1 steps), the largest size that keeps within.
+Font SurfaceCanvas::device_font(const Font& font, std::string_view text) {
+  Font device = font;
+  device.height *= scale_;
+  if (scale_ == 1) return device;
+  const int room = fonts_.text_size(font, text).width * scale_;
+  for (int step = 1; step < scale_ && fonts_.text_size(device, text).width > room; ++step)
+    device.height += device.height < 0 ? 1 : -1;
+  return device;
+}
+
 void SurfaceCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {
   if (text.empty()) return;
-  Font device_font = font;
-  device_font.height *= scale_;  // rasterised at the device's size, not enlarged
-  if (SDL_Surface* s = cache_.text(fonts_, device_font, text, color)) {
+  if (SDL_Surface* s = cache_.text(fonts_, device_font(font, text), text, color)) {
     SDL_Rect dst{at.x * scale_, at.y * scale_, s->w, s->h};
     SDL_BlitSurface(s, nullptr, target_, &dst);
   }

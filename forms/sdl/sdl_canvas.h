@@ -49,6 +49,8 @@ class SurfaceCanvas final : public Canvas {
   void draw_text(const Font& font, std::string_view text, Point at, Color color) override;
 
  private:
+  Font device_font(const Font& font, std::string_view text);
+
   SDL_Surface* target_;
   FontCache& fonts_;
   SurfaceCache& cache_;

@@ -70,3 +70,31 @@ TEST(SdlCanvas, ARepaintTouchesOnlyTheDirtyRectangle) {
 }
 
 }  // namespace
+
+// At a device scale, text rasterised at the larger size must not run past the
+// width the layout measured at its own size times the scale, or a control
+// sized to its text loses its last letters.
+TEST(SdlCanvas, ScaledTextKeepsWithinTheLayoutsWidth) {
+  forms::sdl::FontCache fonts;
+  forms::sdl::SurfaceCache cache;
+  const forms::Font font{"Arial", -16, 400};
+  // A long line whose hinted advances at 32 pixels add up wider than twice those at 16.
+  const std::string text = "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que ";
+  const int room = fonts.text_size(font, text).width * 2;
+  ASSERT_GT(room, 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, room + 100, 80, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  SDL_FillRect(surface, nullptr, 0xFFFFFF);
+  forms::sdl::SurfaceCanvas canvas(surface, fonts, cache, 2);
+  canvas.draw_text(font, text, {0, 0}, forms::rgb(0, 0, 0));
+  int rightmost = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) rightmost = std::max(rightmost, x);
+  }
+  SDL_FreeSurface(surface);
+  EXPECT_GT(rightmost, room / 2);  // drawn, at the device's size
+  EXPECT_LT(rightmost, room);
+}
