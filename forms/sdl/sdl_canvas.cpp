@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "forms/look/device_text.h"
+
 namespace forms::sdl {
 
 SDL_Surface* surface_from_image(const Image& image) {
@@ -100,19 +102,8 @@ void SurfaceCanvas::draw_image(const Image& image, Point at) {
   if (SDL_Surface* s = cache_.image(image)) SDL_BlitSurface(s, nullptr, target_, &dst);
 }
 
-// Text is rasterised at the device's size, not enlarged. Hinting rounds each
-// size's advances its own way, so the device's text can come out a few pixels
-// wider than the layout's width times the scale, and a control sized to its
-// text at the layout's size would cut its end off: there the text is drawn a
-// pixel smaller (at most scale - 1 steps), the largest size that keeps within.
 Font SurfaceCanvas::device_font(const Font& font, std::string_view text) {
-  Font device = font;
-  device.height *= scale_;
-  if (scale_ == 1) return device;
-  const int room = fonts_.text_size(font, text).width * scale_;
-  for (int step = 1; step < scale_ && fonts_.text_size(device, text).width > room; ++step)
-    device.height += device.height < 0 ? 1 : -1;
-  return device;
+  return device_font_within(font, scale_, [&](const Font& f) { return fonts_.text_size(f, text).width; });
 }
 
 void SurfaceCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {

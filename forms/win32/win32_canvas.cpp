@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/look/device_text.h"
 #include "forms/win32/win32_strings.h"
 
 namespace forms::win32 {
@@ -119,8 +120,9 @@ void GdiCanvas::draw_image(const Image& given, Point at) {
 
 void GdiCanvas::draw_text(const Font& font, std::string_view text, Point at, Color color) {
   if (text.empty()) return;
-  Font device_font = font;
-  device_font.height *= scale_;  // drawn by the system at the device's size, not enlarged
+  // Drawn by the system at the device's size, not enlarged, within the layout's width.
+  const Font device_font =
+      device_font_within(font, scale_, [&](const Font& f) { return fonts_.text_size(f, text).width; });
   HFONT f = fonts_.get(device_font);
   if (f == nullptr) return;
   const std::wstring wide = widen(text);
