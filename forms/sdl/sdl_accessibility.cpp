@@ -60,6 +60,7 @@ std::uint32_t atspi_role(AccessibleRole role) {
 }
 
 constexpr std::uint32_t kApplicationRole = 75;
+constexpr std::uint32_t kAlertRole = 2;
 enum State : unsigned {
   active = 1,
   enabled = 8,
@@ -109,9 +110,12 @@ void append_ref(DBusMessageIter* it, const std::string& bus, const std::string& 
 
 struct Accessibility::Bridge {
   Uint32 request_event;
-  std::mutex mutex;  // guards tree and origin
+  std::mutex mutex;  // guards tree, origin and the box
   AccessibleTree tree;
   Point origin;
+  AccessibleTree box;  // empty: no message box open
+  Point box_origin;
+  bool box_alert = false;
   AccessibleTree told;  // what the events have told readers of (the thread's own)
   int wake[2] = {-1, -1};
   std::atomic<bool> stop{false};
@@ -276,11 +280,8 @@ struct Accessibility::Bridge {
   }
 
   void tell_changes() {
-    AccessibleTree now;
-    {
-      std::lock_guard lock(mutex);
-      now = tree;
-    }
+    const AccessibleTree now = view().tree;
+    tell_windows_changed(now);
     for (const AccessibleNode& n : now) {
       const AccessibleNode* before = nullptr;
       for (const AccessibleNode& o : told)
@@ -292,11 +293,55 @@ struct Accessibility::Bridge {
     dbus_connection_flush(bus);
   }
 
+  static bool has_node(const AccessibleTree& t, int id) {
+    for (const AccessibleNode& n : t)
+      if (n.id == id) return true;
+    return false;
+  }
+
+  // The place of window `id` among the application's children.
+  static int window_index(const AccessibleTree& t, int id) {
+    int i = 0;
+    for (const AccessibleNode& n : t) {
+      if (n.id == id) return i;
+      if (n.parent < 0) ++i;
+    }
+    return -1;
+  }
+
+  // Windows (the message box) that came or went since readers were last told.
+  void tell_windows_changed(const AccessibleTree& now) {
+    for (const AccessibleNode& n : now)
+      if (n.parent < 0 && !has_node(told, n.id)) signal_child("add", window_index(now, n.id), n.id);
+    for (const AccessibleNode& n : told)
+      if (n.parent < 0 && !has_node(now, n.id)) signal_child("remove", window_index(told, n.id), n.id);
+  }
+
+  void signal_child(const char* detail, int index, int child) {
+    DBusMessage* s = dbus_message_new_signal(kRootPath, "org.a11y.atspi.Event.Object", "ChildrenChanged");
+    DBusMessageIter it, v, dict;
+    dbus_message_iter_init_append(s, &it);
+    append_string(&it, detail);
+    append_int(&it, index);
+    append_int(&it, 0);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_VARIANT, "(so)", &v);
+    append_ref(&v, own_name, path_of(child));
+    dbus_message_iter_close_container(&it, &v);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_ARRAY, "{sv}", &dict);
+    dbus_message_iter_close_container(&it, &dict);
+    dbus_connection_send(bus, s, nullptr);
+    dbus_message_unref(s);
+  }
+
   // --- answers ----------------------------------------------------------
 
-  struct View {  // what one answer reads, copied under the lock
-    AccessibleTree tree;
+  struct View {           // what one answer reads, copied under the lock
+    AccessibleTree tree;  // the window's nodes, then the box's
     Point origin;
+    Point box_origin;
+    bool box_alert = false;
+    Point origin_of(const AccessibleNode& n) const { return n.id >= box_node ? box_origin : origin; }
+    bool is_alert(const AccessibleNode* n) const { return n != nullptr && n->id == box_node && box_alert; }
     const AccessibleNode* find(int id) const {
       for (const AccessibleNode& n : tree)
         if (n.id == id) return &n;
@@ -304,19 +349,17 @@ struct Accessibility::Bridge {
     }
     std::vector<int> children(int id) const {
       std::vector<int> c;
-      if (id == kApplicationId) {
-        if (!tree.empty()) c.push_back(tree.front().id);
-        return c;
-      }
       for (const AccessibleNode& n : tree)
-        if (n.parent == id && n.id != id) c.push_back(n.id);
+        if (n.parent == (id == kApplicationId ? -1 : id) && n.id != id) c.push_back(n.id);
       return c;
     }
   };
 
   View view() {
     std::lock_guard lock(mutex);
-    return View{tree, origin};
+    AccessibleTree all = tree;
+    all.insert(all.end(), box.begin(), box.end());
+    return View{std::move(all), origin, box_origin, box_alert};
   }
 
   void refuse(DBusMessage* m, const char* error, const char* text) {
@@ -452,10 +495,10 @@ struct Accessibility::Bridge {
       }
       append_int(it, index);
     } else if (call == "GetRole") {
-      const dbus_uint32_t role = node ? atspi_role(node->role) : kApplicationRole;
+      const dbus_uint32_t role = v.is_alert(node) ? kAlertRole : node ? atspi_role(node->role) : kApplicationRole;
       dbus_message_iter_append_basic(it, DBUS_TYPE_UINT32, &role);
     } else if (call == "GetRoleName" || call == "GetLocalizedRoleName") {
-      append_string(it, node ? std::string(role_name(node->role)) : "application");
+      append_string(it, v.is_alert(node) ? "alert" : node ? std::string(role_name(node->role)) : "application");
     } else if (call == "GetState") {
       append_states(it, node);
     } else if (call == "GetAttributes") {
@@ -484,7 +527,7 @@ struct Accessibility::Bridge {
 
   static void append_states(DBusMessageIter* it, const AccessibleNode* node) {
     std::uint64_t bits = (1ull << enabled) | (1ull << sensitive) | (1ull << showing) | (1ull << visible);
-    if (node && node->id == 0) bits |= 1ull << active;
+    if (node && node->parent < 0) bits |= 1ull << active;
     if (node && node->focusable) bits |= 1ull << focusable;
     if (node && node->focused) bits |= 1ull << focused;
     if (!node) bits = 0;
@@ -502,7 +545,7 @@ struct Accessibility::Bridge {
     dbus_uint32_t coords = 0;
     if (call == "GetExtents") {
       dbus_message_get_args(m, nullptr, DBUS_TYPE_UINT32, &coords, DBUS_TYPE_INVALID);
-      const Point o = coords == 0 ? v.origin : Point{0, 0};  // 0: screen, else window
+      const Point o = coords == 0 ? v.origin_of(node) : Point{0, 0};  // 0: screen, else window
       DBusMessageIter st;
       dbus_message_iter_open_container(it, DBUS_TYPE_STRUCT, nullptr, &st);
       for (int n : {node.rect.x + o.x, node.rect.y + o.y, node.rect.width, node.rect.height}) append_int(&st, n);
@@ -512,7 +555,7 @@ struct Accessibility::Bridge {
       if (ok) push(request_focus, node.id);
       dbus_message_iter_append_basic(it, DBUS_TYPE_BOOLEAN, &ok);
     } else if (call == "GetLayer") {
-      const dbus_uint32_t layer = node.id == 0 ? 7 : 3;  // window, widget
+      const dbus_uint32_t layer = node.parent < 0 ? 7 : 3;  // window, widget
       dbus_message_iter_append_basic(it, DBUS_TYPE_UINT32, &layer);
     } else {
       return false;
@@ -585,9 +628,28 @@ void Accessibility::update(const AccessibleTree& tree, Point origin) {
   bridge_->poke();
 }
 
+void Accessibility::show_box(const AccessibleTree& box, Point origin, bool alert) {
+  if (!bridge_ || bridge_->given_up) return;
+  {
+    std::lock_guard lock(bridge_->mutex);
+    bridge_->box = box;
+    bridge_->box_origin = origin;
+    bridge_->box_alert = alert;
+  }
+  bridge_->poke();
+}
+
+void Accessibility::close_box() { show_box({}, {}, false); }
+
+bool Accessibility::presses(const SDL_Event& e, int id) const {
+  return request_event_ != static_cast<Uint32>(-1) && e.type == request_event_ && e.user.code == request_press &&
+         static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1)) == id;
+}
+
 bool Accessibility::handle(const SDL_Event& e, WindowEvents& events) const {
   if (request_event_ == static_cast<Uint32>(-1) || e.type != request_event_) return false;
   const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(e.user.data1));
+  if (id >= box_node) return true;  // for a message box that has closed
   if (e.user.code == request_focus) events.accessible_focus(id);
   if (e.user.code == request_press) events.accessible_press(id);
   return true;

@@ -31,6 +31,15 @@ class Accessibility {
   // when `e` is no request.
   bool handle(const SDL_Event& e, WindowEvents& events) const;
 
+  // A modal message box, served beside the window while it is open: `box`
+  // holds its dialog (an alert when `alert`) and the dialog's children, with
+  // ids from box_node on; `origin` is the box's client area on the screen.
+  void show_box(const AccessibleTree& box, Point origin, bool alert);
+  void close_box();
+  // True when `e` is a reader's press of the box's node `id`.
+  bool presses(const SDL_Event& e, int id) const;
+  static constexpr int box_node = 90000;
+
  private:
   struct Bridge;
   std::unique_ptr<Bridge> bridge_;

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The SDL backend's message box: a second SDL window, modal for the main one,
 // laid out and painted by the classic look (SDL's own box has no icon). While
-// it is open the main window is kept drawn and its input is dropped.
+// it is open the main window is kept drawn and its input is dropped; readers
+// see it as a dialog beside the window, its OK button focused.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "forms/look/message_box.h"
 #include "forms/sdl/sdl_input.h"
@@ -55,6 +58,26 @@ void handle_box_event(BoxState& box, const SDL_Event& e, Point at) {
   }
 }
 
+// The box as a reader sees it: the dialog named by its title and described
+// by its text, the text, and the OK button.
+AccessibleTree box_description(const MessageBoxLayout& l, std::string_view title, std::string_view text,
+                               TextMetrics& metrics) {
+  int text_w = 0;
+  for (auto line : l.lines) text_w = std::max(text_w, metrics.text_size(l.font, line).width);
+  const int dialog = Accessibility::box_node;
+  const Rect text_rect{l.text_at.x, l.text_at.y, text_w, l.line_height * static_cast<int>(l.lines.size())};
+  AccessibleTree t(3);
+  t[0] = {dialog,
+          -1,
+          AccessibleRole::dialog,
+          std::string(title),
+          std::string(text),
+          {0, 0, l.client.width, l.client.height}};
+  t[1] = {dialog + 1, dialog, AccessibleRole::text, std::string(text), {}, text_rect};
+  t[2] = {dialog + 2, dialog, AccessibleRole::button, "OK", {}, l.ok_button, true, true, true};
+  return t;
+}
+
 }  // namespace
 
 void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon,
@@ -84,6 +107,11 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
   SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
   box.id = SDL_GetWindowID(window);
+  if (accessibility_) {
+    Point origin;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    accessibility_->show_box(box_description(box.layout, title, text, fonts_), origin, (style & 0xF0) == mb_icon_error);
+  }
   SDL_Event e;
   while (box.open) {
     if (box.repaint) paint_message_box_window(window, box.layout, box.icon, box.pressed);
@@ -92,6 +120,8 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
     if (!SDL_WaitEvent(&e)) break;
     if (e.type == AudioOutput::finished_event()) {
       audio_.on_finished();
+    } else if (accessibility_ && accessibility_->presses(e, Accessibility::box_node + 2)) {
+      box.open = false;  // a reader pressed OK
     } else if (e.type == SDL_QUIT) {
       box.open = false;
       SDL_PushEvent(&e);  // the main loop still has to see it
@@ -103,6 +133,7 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
     }
     // Anything else, input for the main window above all, is dropped.
   }
+  if (accessibility_) accessibility_->close_box();
   SDL_DestroyWindow(window);
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // input that arrived meanwhile is not replayed

@@ -7,8 +7,9 @@ and the registry it starts), read through pyatspi.
     accessibility_atspi.py QUORVANA ZEMBRILO [quorvana|zembrilo ...]
 
 Reads both windows' trees (printed as a reader sees them), presses "Sobre..."
-(the About box opens) and a photograph (its sound plays), focuses "Não" and
-"Sim" and presses "Sim" (zembrilo ends with 0).
+(the About box opens) and a photograph (its sound plays), reads the About box
+as a dialog and closes it with its OK button, focuses "Não" and "Sim" and
+presses "Sim" (zembrilo ends with 0).
 """
 
 import contextlib
@@ -33,7 +34,7 @@ except ImportError:
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 FACTS = product_facts.load()
 QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
-ABOUT_TITLE, _ = FACTS.about()
+ABOUT_TITLE, ABOUT_TEXT = FACTS.about()
 
 
 def caption(program, control):
@@ -132,6 +133,38 @@ def quorvana(binary, _zembrilo):
             check(code == 0, f"quorvana ended with {code} on a close request")
             said = [line for line in program.stderr().splitlines() if not line.startswith("CRITICAL: ")]
             check(not said, f"quorvana said: {said}")  # but for the disk driver's own notice
+
+
+def about_dialog(app):
+    def find_dialog():
+        return next((w for w in app if w is not None and w.getRoleName() == "dialog"), None)
+    return xdriver.wait_until(find_dialog, timeout=10, what="the About box on the accessibility bus")
+
+
+@SCENARIOS.add
+def quorvana_about(binary, _zembrilo):
+    with xdriver.Program([binary], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
+        xdriver.wait_for_window(QUORVANA, program.pid)
+        app = application(QUORVANA)
+        press(find(app, "link", caption("quorvana", "Label5")))
+        xdriver.wait_for_window(ABOUT_TITLE, program.pid)
+        dialog = about_dialog(app)
+        rows = flatten(dialog)
+        show("quorvana's About box", [(0, "dialog", dialog.name, dialog.description, ())] +
+             [(d + 1, *rest) for d, *rest in rows])
+        check((dialog.name, dialog.description) == (ABOUT_TITLE, ABOUT_TEXT),
+              f"the dialog: {dialog.name!r}, {dialog.description!r}")
+        check([(d, r, n) for d, r, n, _, _ in rows] == [(0, "label", ABOUT_TEXT), (0, "push button", "OK")],
+              f"the dialog's children: {rows}")
+        check(app[0].getRoleName() == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
+        ok = find(dialog, "push button", "OK")
+        check(focused(ok), "OK has the focus")
+        check(ok.queryAction().getName(0) == "click", f"OK's action: {ok.queryAction().getName(0)!r}")
+        press(ok)
+        xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box closed")
+        xdriver.wait_until(lambda: app.childCount == 1, what="the dialog gone from the bus")
+        check(program.running(), "quorvana ended when OK was pressed")
+        check(app[0].name == QUORVANA, "the main window after the box")
 
 
 @SCENARIOS.add
