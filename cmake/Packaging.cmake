@@ -95,7 +95,7 @@ foreach(program quorvana zembrilo)
 endforeach()
 # zembrilo's beep is the desktop's alert sound, played through libcanberra
 # (loaded at run time) from the sound theme; without them it plays a tone.
-set(CPACK_DEBIAN_ZEMBRILO_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop")
+string(APPEND CPACK_DEBIAN_ZEMBRILO_PACKAGE_RECOMMENDS ", libcanberra0, sound-theme-freedesktop")
 # (No straight double quotes in a description: CPack's control writer mangles them.)
 set(CPACK_DEBIAN_QUORVANA_DESCRIPTION
     "joke: how to tell whether your cow has QUORVANA

@@ -318,11 +318,13 @@ class ReleaseDebianPackages(UnpackedPackages):
                 self.assertRegex(text, rf'<release version="{re.escape(VERSION)}" date="\d{{4}}-\d\d-\d\d"/>')
                 self.assertRegex(text, r'<summary xml:lang="pt_BR">\S')
 
-    def test_packages_recommend_the_wayland_decoration_plugin(self):
+    def test_packages_recommend_the_wayland_decoration_plugin_and_zembrilo_the_alert_sound(self):
+        decoration = "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1"
+        expected = {"quorvana": [decoration], "zembrilo": [decoration, "libcanberra0", "sound-theme-freedesktop"]}
         for program in PROGRAMS:
             with self.subTest(program):
                 fields = run("dpkg-deb", "-f", str(deb(program)), "Recommends").stdout.strip()
-                self.assertEqual(fields, "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
+                self.assertEqual([f.strip() for f in fields.split(",")], expected[program])
 
     def test_programs_are_hardened_on_every_line_of_hardening_check(self):
         for program in PROGRAMS:
