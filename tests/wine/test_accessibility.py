@@ -7,12 +7,10 @@ pressing "Sim" through it ends zembrilo with 0. Prints both trees.
 
 usage: test_accessibility.py <windows build dir> [SCENARIO ...]   (under with-xvfb.sh)"""
 
-import contextlib
 import subprocess
-from pathlib import Path
 
 from scenarios import Scenarios
-from wine_env import WineEnv, exit_code
+from wine_env import WineBuild, exit_code
 from xdriver import check
 
 # MSAA roles.
@@ -20,21 +18,16 @@ CLIENT, GRAPHIC, GROUPING, LINK, PUSHBUTTON, STATICTEXT = 10, 40, 20, 30, 43, 41
 FOCUSED, FOCUSABLE = 0x4, 0x100000
 
 
-class Wine:
-    """The Windows build under test, its programs' facts and the Wine set-up
-    that runs them and their reader."""
+class Wine(WineBuild):
+    """The Windows build under test with its accessibility reader."""
 
     def __init__(self, build):
-        self.build = Path(build).resolve()
-        self.quorvana = self.build / "cowsounds/quorvana.exe"
-        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
+        super().__init__(build)
         self.reader = self.build / "tests/wine/accessibility_reader.exe"
-        self.env = WineEnv(self.build)
-        self.facts = None
 
-    def running(self, exe):
+    def running(self, exe, home=None):
         """The program started under Wine without a sound device, with its main window."""
-        return self.env.window(exe, self.facts.caption(exe.stem), self.env.silent_home)
+        return super().running(exe, home or self.env.silent_home)
 
     def read(self, title, *press):
         """The reader's rows (child, role, name, description, shortcut, state, (x, y, w, h)) and its exit status."""
@@ -52,17 +45,6 @@ class Wine:
 def caption(facts, program, control):
     """The control's caption as a reader says it: without the "&" that marks its shortcut."""
     return facts.control_caption(program, control).replace("&", "")
-
-
-@contextlib.contextmanager
-def wine_for(build):
-    wine = Wine(build)
-    wine.env.prepare()
-    try:
-        wine.facts = wine.env.product_facts(wine.build)
-        yield (wine,)
-    finally:
-        wine.env.stop_all()
 
 
 SCENARIOS = Scenarios()
@@ -114,4 +96,4 @@ def zembrilo_reads_and_pressing_sim_ends_with_0(wine):
 
 
 if __name__ == "__main__":
-    SCENARIOS.main(arguments=1, setup=wine_for)
+    SCENARIOS.main(arguments=1, setup=Wine.session)

@@ -10,29 +10,31 @@ usage: test_device_scale.py <windows build dir> [SCENARIO ...]   (under
 with-xvfb.sh, with XVFB_SCREEN=2048x1536x24: room for zembrilo at twice its
 size)"""
 
-import contextlib
 import subprocess
 import time
-from pathlib import Path
 
 import xdriver
 from scenarios import Scenarios
-from wine_env import WineEnv, client_size, exit_code, wait_until
+from wine_env import WineBuild, client_size, exit_code, wait_until
 from xdriver import check
 
 
-class Wine:
+class Wine(WineBuild):
     """The Windows build under test, its programs' facts, the Wine set-up that
     runs them and their screenshots at Wine's default density."""
 
     def __init__(self, build):
-        self.build = Path(build).resolve()
-        self.quorvana = self.build / "cowsounds/quorvana.exe"
-        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
+        super().__init__(build)
         self.shots = self.build / "screenshots"
-        self.env = WineEnv(self.build)
-        self.facts = None
         self.today = {}
+
+    def start(self):
+        self.set_dpi(None)
+        self.today = {"quorvana": self.run_once(self.quorvana, "wine-quorvana-96dpi"),
+                      "zembrilo": self.run_once(self.zembrilo, "wine-zembrilo-96dpi")}
+
+    def finish(self):
+        self.set_dpi(None)
 
     def set_dpi(self, dpi):
         """Wine's screen density for the programs started next (None: Wine's default)."""
@@ -43,9 +45,9 @@ class Wine:
                        stderr=subprocess.DEVNULL)
         self.env.wait_idle()
 
-    def running(self, exe):
+    def running(self, exe, home=None):
         """The program started under Wine without a sound device, with its main window."""
-        return self.env.window(exe, self.facts.caption(exe.stem), self.env.silent_home)
+        return super().running(exe, home or self.env.silent_home)
 
     def shot(self, window, name):
         """The window's client area, kept as screenshots/name.ppm."""
@@ -92,21 +94,6 @@ def enlarged(image, rect, scale):
         big = b"".join(row[i:i + 3] * scale for i in range(0, len(row), 3))
         rows += [big] * scale
     return b"".join(rows)
-
-
-@contextlib.contextmanager
-def wine_for(build):
-    wine = Wine(build)
-    wine.env.prepare()
-    try:
-        wine.facts = wine.env.product_facts(wine.build)
-        wine.set_dpi(None)
-        wine.today = {"quorvana": wine.run_once(wine.quorvana, "wine-quorvana-96dpi"),
-                      "zembrilo": wine.run_once(wine.zembrilo, "wine-zembrilo-96dpi")}
-        yield (wine,)
-    finally:
-        wine.set_dpi(None)
-        wine.env.stop_all()
 
 
 SCENARIOS = Scenarios()
@@ -162,4 +149,4 @@ def at_144_dpi_both_are_todays(wine):
 
 
 if __name__ == "__main__":
-    SCENARIOS.main(arguments=1, setup=wine_for)
+    SCENARIOS.main(arguments=1, setup=Wine.session)

@@ -7,40 +7,12 @@ way it should, and plays (or fails to play) through Wine's sound output.
 
 usage: test_programs.py <windows build dir> [SCENARIO ...]"""
 
-import contextlib
 import time
-from pathlib import Path
 
 import xdriver
 from scenarios import Scenarios
-from wine_env import WineEnv, client_size, exit_code, wait_until
+from wine_env import WineBuild, client_size, exit_code, wait_until
 from xdriver import check
-
-
-class Wine:
-    """The Windows build under test, its programs' facts and the Wine set-up that runs them."""
-
-    def __init__(self, build):
-        self.build = Path(build).resolve()
-        self.quorvana = self.build / "cowsounds/quorvana.exe"
-        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
-        self.env = WineEnv(self.build)
-        self.facts = None
-
-    def running(self, exe, home=None):
-        """The program started under Wine, with its main window."""
-        return self.env.window(exe, self.facts.caption(exe.stem), home)
-
-
-@contextlib.contextmanager
-def wine_for(build):
-    wine = Wine(build)
-    wine.env.prepare()
-    try:
-        wine.facts = wine.env.product_facts(wine.build)
-        yield (wine,)
-    finally:
-        wine.env.stop_all()
 
 
 SCENARIOS = Scenarios()
@@ -137,4 +109,4 @@ def zembrilo_no_button_jumps_on_a_pointer_move(wine):
 
 
 if __name__ == "__main__":
-    SCENARIOS.main(arguments=1, setup=wine_for)
+    SCENARIOS.main(arguments=1, setup=WineBuild.session)

@@ -7,6 +7,7 @@ writes every sample into a file, one whose default device cannot be opened.
 The products' facts of a Windows build come from its own product_facts.exe,
 run here."""
 
+import contextlib
 import os
 import subprocess
 import time
@@ -65,6 +66,43 @@ class WineEnv:
 
 # Wine's classic frame, 4 pixels a side, and its caption, 19 high (at 96 dots per inch).
 FRAME, CAPTION = 4, 19
+
+
+class WineBuild:
+    """The Windows build under test: its two programs, their facts (printed by
+    the build's own product_facts.exe) and the Wine set-up that runs them.
+    A suite's own set-up and tidying go in `start` and `finish`."""
+
+    def __init__(self, build):
+        self.build = Path(build).resolve()
+        self.quorvana = self.build / "cowsounds/quorvana.exe"
+        self.zembrilo = self.build / "fakeerror/zembrilo.exe"
+        self.env = WineEnv(self.build)
+        self.facts = None
+
+    def running(self, exe, home=None):
+        """The program started under Wine, with its main window."""
+        return self.env.window(exe, self.facts.caption(exe.stem), home)
+
+    def start(self):
+        pass
+
+    def finish(self):
+        pass
+
+    @classmethod
+    @contextlib.contextmanager
+    def session(cls, build):
+        """The scenarios' set-up: Wine prepared, the facts read; Wine ended after them."""
+        wine = cls(build)
+        wine.env.prepare()
+        try:
+            wine.facts = wine.env.product_facts(wine.build)
+            wine.start()
+            yield (wine,)
+        finally:
+            wine.finish()
+            wine.env.stop_all()
 
 
 def client_size(outer):
