@@ -125,6 +125,27 @@ async function pixels(page, x, y, width, height) {
   return { scale, width: w, height: h, px, data };
 }
 
+// The bounding box of the "Não" glyph's red on zembrilo's window, in client
+// pixels (to within a pixel at a scale that is no whole number).
+async function naoGlyph(page) {
+  const shown = await pixels(page, 0, 0, 507, 181);
+  let box = null;
+  for (let y = 0; y < shown.height; ++y) {
+    for (let x = 0; x < shown.width; ++x) {
+      const k = 4 * (y * shown.width + x);
+      if (shown.data[k] < 200 || shown.data[k + 1] > 60 || shown.data[k + 2] > 60) continue;
+      const [cx, cy] = [Math.floor(x / shown.scale), Math.floor(y / shown.scale)];
+      box = box ? { x0: Math.min(box.x0, cx), y0: Math.min(box.y0, cy), x1: Math.max(box.x1, cx), y1: Math.max(box.y1, cy) }
+        : { x0: cx, y0: cy, x1: cx, y1: cy };
+    }
+  }
+  assert.ok(box, 'the "Não" glyph is on the window');
+  return box;
+}
+
+// The middle of a bounding box.
+const centre = (b) => [Math.floor((b.x0 + b.x1) / 2), Math.floor((b.y0 + b.y1) / 2)];
+
 // Page coordinates of a client point of the window: the middle of the
 // device pixels that client pixel covers.
 async function at(page, x, y) {
@@ -179,4 +200,4 @@ function readWave(file) {
   return { rate, bits, samples };
 }
 
-module.exports = { ROOT, open, settled, windowRect, frameRects, pixels, at, waitClosed, readBmp, readWave };
+module.exports = { ROOT, open, settled, windowRect, frameRects, pixels, naoGlyph, centre, at, waitClosed, readBmp, readWave };

@@ -7,7 +7,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { open, settled, windowRect, frameRects, pixels, at, waitClosed } = require('./browser');
+const { open, settled, windowRect, frameRects, pixels, naoGlyph, centre, at, waitClosed } = require('./browser');
 
 const VIEWPORTS = [
   { width: 360, height: 640, dpr: 3, touch: true },
@@ -102,24 +102,6 @@ test('quorvana fits every viewport: caption, photographs, "Sobre..." and the clo
   }
 });
 
-// The bounding box of the "Não" glyph's red, in client pixels (to within a
-// pixel at a scale that is no whole number).
-async function naoGlyph(page) {
-  const shown = await pixels(page, 0, 0, 507, 181);
-  let box = null;
-  for (let y = 0; y < shown.height; ++y) {
-    for (let x = 0; x < shown.width; ++x) {
-      const k = 4 * (y * shown.width + x);
-      if (shown.data[k] < 200 || shown.data[k + 1] > 60 || shown.data[k + 2] > 60) continue;
-      const [cx, cy] = [Math.floor(x / shown.scale), Math.floor(y / shown.scale)];
-      box = box ? { x0: Math.min(box.x0, cx), y0: Math.min(box.y0, cy), x1: Math.max(box.x1, cx), y1: Math.max(box.y1, cy) }
-        : { x0: cx, y0: cy, x1: cx, y1: cy };
-    }
-  }
-  assert.ok(box, 'the "Não" glyph is on the window');
-  return box;
-}
-const centre = (b) => [Math.floor((b.x0 + b.x1) / 2), Math.floor((b.y0 + b.y1) / 2)];
 
 test('zembrilo fits every viewport, centred: "Não" escapes a tap or a click, "Sim" ends it', async () => {
   for (const v of VIEWPORTS) {

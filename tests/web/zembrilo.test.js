@@ -6,30 +6,12 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { open, settled, windowRect, pixels, at, waitClosed } = require('./browser');
+const { open, settled, windowRect, pixels, naoGlyph, centre, at, waitClosed } = require('./browser');
 
 // btnSim's centre as the program's description places it (run.sh names the build's facts file).
 const [simX, simY, simW, simH] = require(process.env.PRODUCT_FACTS).zembrilo.controls.btnSim.rect;
 const SIM_CENTRE = [simX + Math.floor(simW / 2), simY + Math.floor(simH / 2)];
 
-// The bounding box of the "Não" glyph's red, in client pixels.
-async function naoGlyph(page) {
-  const shown = await pixels(page, 0, 0, 507, 181);
-  let box = null;
-  for (let y = 0; y < shown.height; ++y) {
-    for (let x = 0; x < shown.width; ++x) {
-      const [r, g, b] = shown.px(x, y);
-      if (r < 200 || g > 60 || b > 60) continue;
-      const [cx, cy] = [Math.floor(x / shown.scale), Math.floor(y / shown.scale)];
-      box = box ? { x0: Math.min(box.x0, cx), y0: Math.min(box.y0, cy), x1: Math.max(box.x1, cx), y1: Math.max(box.y1, cy) }
-        : { x0: cx, y0: cy, x1: cx, y1: cy };
-    }
-  }
-  assert.ok(box, 'the "Não" glyph is on the window');
-  return box;
-}
-
-const centre = (b) => [Math.floor((b.x0 + b.x1) / 2), Math.floor((b.y0 + b.y1) / 2)];
 // "Sim" in client pixels, where the window description puts it.
 const SIM = { x: 156, y: 129, width: 75, height: 40 };
 const overSim = ([x, y]) => x >= SIM.x && x < SIM.x + SIM.width && y >= SIM.y && y < SIM.y + SIM.height;
