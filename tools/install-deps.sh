@@ -54,10 +54,11 @@ runs_i386() {
   return $rc
 }
 
-# The browser pages: emscripten builds them, Chromium runs their tests, npm
-# brings playwright-core. npm only when there is none: Node.js from elsewhere
-# (nodesource) carries its own and conflicts with Debian's package.
-web_packages=(emscripten chromium nodejs python3)
+# The browser pages: emscripten builds them, fontTools subsets their fonts,
+# Chromium runs their tests, npm brings playwright-core. npm only when there
+# is none: Node.js from elsewhere (nodesource) carries its own and conflicts
+# with Debian's package.
+web_packages=(emscripten chromium nodejs python3 python3-fonttools python3-brotli)
 command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 
 packages=("${build_packages[@]}")

@@ -11,18 +11,30 @@ void forms_web_begin_paint();
 void forms_web_end_paint();
 void forms_web_clip(int x, int y, int w, int h);
 void forms_web_fill(int x, int y, int w, int h, int rgb);
-void forms_web_add_image(int id, const std::uint32_t* pixels, int w, int h);
+void forms_web_add_image(int id, const std::uint8_t* rgba, int w, int h);
 void forms_web_draw_image(int id, int x, int y);
 void forms_web_draw_text(const char* css_font, const char* text, int length, int x, int baseline, int rgb);
 }
 
 namespace forms::web {
 
+std::vector<std::uint8_t> canvas_pixels(const Image& image) {
+  std::vector<std::uint8_t> rgba(image.pixels.size() * 4);
+  std::uint8_t* out = rgba.data();
+  for (const std::uint32_t p : image.pixels) {
+    *out++ = static_cast<std::uint8_t>(p >> 16);
+    *out++ = static_cast<std::uint8_t>(p >> 8);
+    *out++ = static_cast<std::uint8_t>(p);
+    *out++ = (p >> 24) >= 128 ? 255 : 0;
+  }
+  return rgba;
+}
+
 int ImageCache::id_for(const Image& image) {
   const void* key = image.pixels.data();
   if (auto it = ids_.find(key); it != ids_.end()) return it->second;
   const int id = static_cast<int>(ids_.size()) + 1;
-  forms_web_add_image(id, image.pixels.data(), image.width, image.height);
+  forms_web_add_image(id, canvas_pixels(image).data(), image.width, image.height);
   return ids_[key] = id;
 }
 

@@ -4,12 +4,18 @@
 // their own once, on first use, so a repaint only copies them.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/platform.h"
 #include "forms/web/web_fonts.h"
 
 namespace forms::web {
+
+// An image's pixels as a canvas holds them: RGBA bytes, alpha below 128 not
+// drawn, the rest opaque. The page copies them as they are.
+std::vector<std::uint8_t> canvas_pixels(const Image& image);
 
 // The page-side copies of the images drawn so far, by the address of their pixels.
 class ImageCache {

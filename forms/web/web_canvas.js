@@ -42,21 +42,14 @@ mergeInto(LibraryManager.library, {
     ctx.fillRect(..._forms_web_device_rect(x, y, w, h));
   },
 
-  // ARGB pixels, top row first, into a canvas of their own; alpha below 128
-  // is not drawn, the rest is opaque. Each word becomes the canvas's RGBA
-  // bytes in place (little-endian: 0xAABBGGRR).
-  forms_web_add_image: function (id, pixels, w, h) {
+  // RGBA bytes, top row first, into a canvas of their own.
+  forms_web_add_image: function (id, rgba, w, h) {
     const c = document.createElement('canvas');
     c.width = w;
     c.height = h;
     const ctx = c.getContext('2d');
     const image = ctx.createImageData(w, h);
-    const out = new Uint32Array(image.data.buffer);
-    const base = pixels >> 2;
-    for (let i = 0; i < w * h; ++i) {
-      const p = HEAPU32[base + i];
-      out[i] = ((p >>> 24) >= 128 ? 0xFF000000 : 0) | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
-    }
+    image.data.set(HEAPU8.subarray(rgba, rgba + 4 * w * h));
     ctx.putImageData(image, 0, 0);
     Module.forms.images.set(id, c);
   },

@@ -11,7 +11,7 @@
 extern "C" {
 int forms_web_start();
 int forms_web_open_window(const char* title, int width, int height, int outer_width, int outer_height, int centred,
-                          int close_box, const std::uint32_t* icon, int icon_width, int icon_height);
+                          int close_box, const std::uint8_t* icon, int icon_width, int icon_height);
 void forms_web_show_window();
 void forms_web_place_window(int x, int y);
 void forms_web_close_window(int exit_code);
@@ -53,9 +53,10 @@ const Image* caption_icon(const WindowStyle& style) {
 Status WebPlatform::open_window(const WindowStyle& style, WindowEvents& events) {
   const Size outer = outer_size(style);
   const Image* icon = caption_icon(style);
+  const std::vector<std::uint8_t> icon_pixels = icon != nullptr ? canvas_pixels(*icon) : std::vector<std::uint8_t>{};
   if (forms_web_open_window(style.title.c_str(), style.client.width, style.client.height, outer.width, outer.height,
                             style.placement == Placement::centred ? 1 : 0, style.border_icons ? 1 : 0,
-                            icon != nullptr ? icon->pixels.data() : nullptr, icon != nullptr ? icon->width : 0,
+                            icon_pixels.data(), icon != nullptr ? icon->width : 0,
                             icon != nullptr ? icon->height : 0) == 0)
     return fail("cannot draw on a canvas");
   events_ = &events;

@@ -83,7 +83,7 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // The window's icon at the caption's size, 16 × 16.
+  // The window's icon (RGBA bytes) at the caption's size, 16 × 16.
   forms_web_caption_icon: function (icon, w, h) {
     const c = document.createElement('canvas');
     c.className = 'icon';
@@ -95,13 +95,7 @@ mergeInto(LibraryManager.library, {
     full.width = w;
     full.height = h;
     const image = full.getContext('2d').createImageData(w, h);
-    for (let i = 0; i < w * h; ++i) {
-      const p = HEAPU32[(icon >> 2) + i];
-      image.data[4 * i] = (p >>> 16) & 255;
-      image.data[4 * i + 1] = (p >>> 8) & 255;
-      image.data[4 * i + 2] = p & 255;
-      image.data[4 * i + 3] = (p >>> 24) >= 128 ? 255 : 0;
-    }
+    image.data.set(HEAPU8.subarray(icon, icon + 4 * w * h));
     full.getContext('2d').putImageData(image, 0, 0);
     ctx.imageSmoothingEnabled = w % 16 !== 0;
     ctx.drawImage(full, 0, 0, 16, 16);

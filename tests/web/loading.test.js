@@ -34,7 +34,7 @@ test('fonts that come after the wait: built with the fallback face, then built a
       await cdp.send('Page.enable');
       await cdp.send('Page.setFontFamilies', { fontFamilies: { standard: 'DejaVu Sans', sansSerif: 'DejaVu Sans' } });
     };
-    const { page, errors, close } = await open(name, { routes: [['**/fonts/*.ttf', hold]], setup, waitForFrame: false });
+    const { page, errors, close } = await open(name, { routes: [['**/fonts/*.woff2', hold]], setup, waitForFrame: false });
     try {
       await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined,
         null, { timeout: 10000 });
@@ -56,7 +56,7 @@ test('fonts that come after the wait: built with the fallback face, then built a
 
 test('a file that cannot be fetched: the page says which, with no uncaught error', async () => {
   const cases = [['quorvana', 'quorvana.wasm'], ['zembrilo', 'zembrilo.js'],
-    ['quorvana', 'fonts/LiberationSans-Bold.ttf']];
+    ['quorvana', 'fonts/LiberationSans-Bold.woff2']];
   for (const [name, file] of cases) {
     const routes = [[`**/${file}`, (route) => route.abort()]];
     const { page, errors, close } = await open(name, { routes, waitForFrame: false });
