@@ -6,7 +6,9 @@
 // drawing one canvas of the window's size; the pages are served as a static
 // host serves them, precompressed. Nothing is injected into a measured page:
 // its first frame is read from its performance timeline ("forms-first-frame")
-// once it is there, through the DevTools protocol.
+// once it is there, through the DevTools protocol, and so is its first
+// contentful paint: when the window (or the references' canvas) is first on
+// screen, since nothing else on the pages is contentful before it.
 'use strict';
 const { chromium } = require('playwright-core');
 
@@ -22,9 +24,9 @@ const range = (xs) => `${sorted(xs)[0].toFixed(2)}–${sorted(xs)[xs.length - 1]
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One fresh load: the first frame's time from the start of navigation (ms),
-// the main thread's busy time up to it (ms; less swayed by a loaded machine
-// than the wall clock), and the bytes the page transferred (encoded, as they
-// came over the wire).
+// when it was first on screen (ms), the main thread's busy time up to the
+// first frame (ms; less swayed by a loaded machine than the wall clock), and
+// the bytes the page transferred (encoded, as they came over the wire).
 async function load(browser, url) {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -34,18 +36,21 @@ async function load(browser, url) {
   let bytes = 0;
   cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   await page.goto(url, { waitUntil: 'commit' });
-  const expression = "(performance.getEntriesByName('forms-first-frame')[0] || {}).startTime";
-  let ms;
-  for (let i = 0; i < 600 && ms === undefined; ++i) {
+  const time = (name) => `(performance.getEntriesByName('${name}')[0] || {}).startTime`;
+  const ask = async (expression) => (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+  let ms, busy, shown;
+  for (let i = 0; i < 600 && shown === undefined; ++i) {
     await sleep(25);
-    ({ result: { value: ms } } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true }));
+    if (ms === undefined && (ms = await ask(time('forms-first-frame'))) !== undefined) {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      busy = metrics.find((m) => m.name === 'TaskDuration').value * 1000;
+    }
+    if (ms !== undefined) shown = await ask(time('first-contentful-paint'));
   }
-  if (ms === undefined) throw new Error(`no first frame on ${url}`);
-  const { metrics } = await cdp.send('Performance.getMetrics');
-  const busy = metrics.find((m) => m.name === 'TaskDuration').value * 1000;
+  if (shown === undefined) throw new Error(`no first frame on screen on ${url}`);
   await sleep(200);  // the rest of the page's requests
   await context.close();
-  return { ms, busy, bytes };
+  return { ms, shown, busy, bytes };
 }
 
 async function idleCpu(browser, url) {
@@ -76,6 +81,7 @@ async function main() {
         empty: `${BASE}/bench/empty.html?w=${w}&h=${h}` };
       const runs = { page: [], floor: [], empty: [] };
       const busy = { page: [], floor: [], empty: [] };
+      const shown = { page: [], floor: [], empty: [] };
       const bytes = {};
       for (let i = 0; i < RUNS; ++i) {
         // Alternating, and each run in another order so no page always comes first.
@@ -85,6 +91,7 @@ async function main() {
           const r = await load(browser, urls[which]);
           runs[which].push(r.ms);
           busy[which].push(r.busy);
+          shown[which].push(r.shown);
           bytes[which] = r.bytes;
         }
       }
@@ -96,6 +103,10 @@ async function main() {
       console.log(`${name}: ÷ floor ${median(toFloor).toFixed(2)} (${range(toFloor)}); ÷ empty page` +
         ` ${median(toEmpty).toFixed(2)} (${range(toEmpty)}); floor ÷ empty page ${median(floorToEmpty).toFixed(2)}` +
         ` (${range(floorToEmpty)})`);
+      const shownToEmpty = shown.page.map((ms, i) => ms / shown.empty[i]);
+      console.log(`${name}: window on screen (first contentful paint) ${median(shown.page).toFixed(0)} ms; floor` +
+        ` ${median(shown.floor).toFixed(0)} ms; empty page ${median(shown.empty).toFixed(0)} ms; ÷ empty page` +
+        ` ${median(shownToEmpty).toFixed(2)} (${range(shownToEmpty)})`);
       console.log(`${name}: main thread busy to the first frame ${median(busy.page).toFixed(0)} ms; floor` +
         ` ${median(busy.floor).toFixed(0)} ms; empty page ${median(busy.empty).toFixed(0)} ms; ÷ floor` +
         ` ${(median(busy.page) / median(busy.floor)).toFixed(2)}, ÷ empty page` +
