@@ -3,6 +3,10 @@
 // Measuring text with the canvas.
 #include "forms/web/web_fonts.h"
 
+#include <optional>
+
+#include "forms/web/web_text_width.h"
+
 // The page side, in web_fonts.js.
 extern "C" {
 int forms_web_measure(const char* css_font, const char* text, int length);
@@ -48,9 +52,13 @@ Size FontMetrics::text_size(const Font& font, std::string_view text) {
   if (text.empty()) return {0, height};
   auto key = std::make_pair(key_of(font), std::string(text));
   if (auto it = widths_.find(key); it != widths_.end()) return {it->second, height};
-  const int width = forms_web_measure(css_font(font).c_str(), text.data(), static_cast<int>(text.size()));
-  widths_.emplace(std::move(key), width);
-  return {width, height};
+  // The faces' tables hold upright text; what they cannot measure (slanted
+  // text, a character outside the faces) the canvas measures.
+  std::optional<int> width;
+  if (!font.italic) width = face_text_width(font.bold() ? kBoldFace : kRegularFace, font.pixel_size(), text);
+  if (!width) width = forms_web_measure(css_font(font).c_str(), text.data(), static_cast<int>(text.size()));
+  widths_.emplace(std::move(key), *width);
+  return {*width, height};
 }
 
 }  // namespace forms::web

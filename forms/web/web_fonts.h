@@ -4,8 +4,9 @@
 // Sans, served with the page under a family name of its own ("Liberation Sans
 // Web", so a copy installed on the system never stands in for it), and text
 // measures as in the Linux build.
-// Widths come from the canvas, laid out as hinted desktop text is
-// (whole-pixel advances and kerning); ascent and line height from the face's
+// Widths are laid out as hinted desktop text is (whole-pixel advances and
+// kerning), from the faces' own tables (web_text_width.h), or measured by the
+// canvas where those cannot tell; ascent and line height come from the face's
 // own header. Both are cached.
 #pragma once
 

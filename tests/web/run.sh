@@ -13,4 +13,7 @@ site=$build/site
 # The products' facts the tests read, printed from this build's descriptions.
 facts=$build/tests/support/product_facts.json
 [ -f "$facts" ] || { echo "no $facts: build the web preset" >&2; exit 1; }
-PRODUCT_FACTS=$facts "$here/serve.sh" "$build" "$site" node --test "$here"/*.test.js
+# The text widths this build lays text out with (a program for node).
+widths=$build/tests/support/face_widths.js
+[ -f "$widths" ] || { echo "no $widths: build the web preset" >&2; exit 1; }
+PRODUCT_FACTS=$facts FACE_WIDTHS=$widths "$here/serve.sh" "$build" "$site" node --test "$here"/*.test.js
