@@ -1,0 +1,349 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
+// Writes a program's page with the fonts its text is drawn in (the WOFF2
+// subsets, as base64) and a still of its first frame in it, made at
+// build time from the program itself: its WebAssembly runs in Node up to its
+// first frame against a recording page side, which keeps what the program
+// asks the page to draw (the window, its pictures, the paint calls, in client
+// pixels, so the page replays them at any device-pixel ratio with its own
+// drawing code) and the widths of the texts it measured. Widths come from the
+// fonts' own advances and kerning pairs (of the whole faces, which the
+// subsets keep), rounded as the page rounds them; the page measures the same
+// texts once its faces are made and shows the still only if every width
+// agrees. A program that cannot be run so gets a page without a still.
+//   node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR OUT.html
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+// --- The fonts' horizontal metrics (TrueType: cmap format 4, hmtx, kern format 0).
+function readFont(file) {
+  const b = fs.readFileSync(file);
+  const tables = new Map();
+  for (let i = 0, n = b.readUInt16BE(4); i < n; ++i) {
+    const at = 12 + 16 * i;
+    tables.set(b.toString('latin1', at, at + 4), b.readUInt32BE(at + 8));
+  }
+  const need = (tag) => {
+    if (!tables.has(tag)) throw new Error(`${file}: no ${tag} table`);
+    return tables.get(tag);
+  };
+  const unitsPerEm = b.readUInt16BE(need('head') + 18);
+  const advances = b.readUInt16BE(need('hhea') + 34);
+  const hmtx = need('hmtx');
+  const advance = (glyph) => b.readUInt16BE(hmtx + 4 * Math.min(glyph, advances - 1));
+  const glyphOf = cmapFormat4(b, need('cmap'));
+  const kerning = kernPairs(b, tables.get('kern'));
+  return { unitsPerEm, advance, glyphOf, kerning };
+}
+
+function cmapFormat4(b, cmap) {
+  for (let i = 0, n = b.readUInt16BE(cmap + 2); i < n; ++i) {
+    const rec = cmap + 4 + 8 * i;
+    const sub = cmap + b.readUInt32BE(rec + 4);
+    if (b.readUInt16BE(rec) !== 3 || b.readUInt16BE(rec + 2) !== 1 || b.readUInt16BE(sub) !== 4) continue;
+    const segs = b.readUInt16BE(sub + 6) / 2;
+    const ends = sub + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs, offsets = deltas + 2 * segs;
+    return (code) => {
+      for (let s = 0; s < segs; ++s) {
+        if (code > b.readUInt16BE(ends + 2 * s)) continue;
+        const start = b.readUInt16BE(starts + 2 * s);
+        if (code < start) return 0;
+        const delta = b.readUInt16BE(deltas + 2 * s), offset = b.readUInt16BE(offsets + 2 * s);
+        if (offset === 0) return (code + delta) & 0xffff;
+        const g = b.readUInt16BE(offsets + 2 * s + offset + 2 * (code - start));
+        return g === 0 ? 0 : (g + delta) & 0xffff;
+      }
+      return 0;
+    };
+  }
+  throw new Error('no Unicode character map');
+}
+
+function kernPairs(b, kern) {
+  const pairs = new Map();
+  if (kern === undefined) return pairs;
+  let sub = kern + 4;
+  for (let t = 0, n = b.readUInt16BE(kern + 2); t < n; ++t) {
+    const length = b.readUInt16BE(sub + 2), coverage = b.readUInt16BE(sub + 4);
+    if (coverage >> 8 === 0 && (coverage & 1) === 1) {
+      for (let i = 0, count = b.readUInt16BE(sub + 6); i < count; ++i) {
+        const at = sub + 14 + 6 * i;
+        pairs.set(b.readUInt32BE(at), b.readInt16BE(at + 4));
+      }
+    }
+    sub += length;
+  }
+  return pairs;
+}
+
+// A text's width as the page measures it (page_paint.js: each advance and
+// each pair's kerning in pixels, rounded on its own). The browser shapes the
+// words between spaces on their own: no pair with a space is kerned.
+function measurer(fontsDir) {
+  const faces = {
+    regular: readFont(path.join(fontsDir, 'LiberationSans-Regular.ttf')),
+    bold: readFont(path.join(fontsDir, 'LiberationSans-Bold.ttf'))
+  };
+  return (css, text) => {
+    const px = Number(/(\d+(?:\.\d+)?)px/.exec(css)[1]);
+    const face = /\bbold\b/.test(css) ? faces.bold : faces.regular;
+    const scale = px / face.unitsPerEm;
+    const chars = Array.from(text);
+    const glyphs = chars.map((c) => face.glyphOf(c.codePointAt(0)));
+    const kerned = (i) => chars[i] !== ' ' && chars[i + 1] !== ' ';
+    let total = 0;
+    for (let i = 0; i < glyphs.length; ++i) {
+      total += Math.round(face.advance(glyphs[i]) * scale);
+      if (i + 1 < glyphs.length && kerned(i)) {
+        total += Math.round((face.kerning.get(glyphs[i] * 65536 + glyphs[i + 1]) || 0) * scale);
+      }
+    }
+    return total;
+  };
+}
+
+// --- Pictures as PNG (8-bit RGBA), for the page to decode.
+function crc32(bytes) {
+  let c = ~0;
+  for (const byte of bytes) {
+    c ^= byte;
+    for (let k = 0; k < 8; ++k) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
+  }
+  return ~c >>> 0;
+}
+
+// A row with the filter that leaves the smallest sum of differences (the
+// usual guess at what deflates best), its type byte first.
+function filteredRow(pixels, w, y, channels) {
+  const stride = channels * w;
+  const at = (x, row) => (x < 0 || row < 0 ? 0 : pixels[row * stride + x]);
+  const paeth = (a, b, c) => {
+    const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+  };
+  const predictors = [
+    () => 0,
+    (x) => at(x - channels, y),
+    (x) => at(x, y - 1),
+    (x) => (at(x - channels, y) + at(x, y - 1)) >> 1,
+    (x) => paeth(at(x - channels, y), at(x, y - 1), at(x - channels, y - 1))
+  ];
+  let best = null, bestCost = Infinity;
+  predictors.forEach((predict, type) => {
+    const row = Buffer.alloc(stride + 1);
+    row[0] = type;
+    let cost = 0;
+    for (let x = 0; x < stride; ++x) {
+      const v = (at(x, y) - predict(x)) & 0xff;
+      row[x + 1] = v;
+      cost += v < 128 ? v : 256 - v;
+    }
+    if (cost < bestCost) [best, bestCost] = [row, cost];
+  });
+  return best;
+}
+
+function png(rgba, w, h) {
+  const chunk = (type, data) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(data.length);
+    head.write(type, 4, 'latin1');
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
+    return Buffer.concat([head, data, crc]);
+  };
+  // Opaque pictures (the photographs) without their alpha channel.
+  const opaque = rgba.every((v, i) => i % 4 !== 3 || v === 255);
+  const pixels = opaque ? rgba.filter((_, i) => i % 4 !== 3) : rgba;
+  const channels = opaque ? 3 : 4;
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(w);
+  header.writeUInt32BE(h, 4);
+  header.set([8, opaque ? 2 : 6, 0, 0, 0], 8);
+  const rows = Buffer.concat(Array.from({ length: h }, (_, y) => filteredRow(pixels, w, y, channels)));
+  const signature = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
+  const idat = zlib.deflateSync(rows, { level: 9 });
+  return 'data:image/png;base64,' +
+    Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', idat), chunk('IEND', Buffer.alloc(0))]).toString('base64');
+}
+
+// --- The program, run up to its first frame.
+class FirstFrame extends Error {}
+
+// The names the optimised build gave the WebAssembly's imports and exports,
+// read from its JavaScript: import name -> page function, and the memory,
+// the constructors and main.
+function linkNames(jsFile) {
+  const js = fs.readFileSync(jsFile, 'utf8');
+  const table = /asmLibraryArg\s*=\s*\{([^}]*)\}/.exec(js);
+  if (!table) throw new Error(`${jsFile}: no import table`);
+  const imports = new Map();
+  for (const m of table[1].matchAll(/"?(\w+)"?\s*:\s*_(\w+)/g)) imports.set(m[1], m[2]);
+  const exported = (pattern, what) => {
+    const m = pattern.exec(js);
+    if (!m) throw new Error(`${jsFile}: cannot find ${what}`);
+    return m[1];
+  };
+  return {
+    imports,
+    memory: exported(/wasmMemory\s*=\s*Module\["asm"\]\["(\w+)"\]/, 'the memory'),
+    ctors: exported(/addOnInit\(Module\["asm"\]\["(\w+)"\]\)/, 'the constructors'),
+    main: exported(/Module\["_main"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/, 'main')
+  };
+}
+
+function record(wasmFile, measure) {
+  const still = { window: null, at: [16, 16], images: {}, paint: [], widths: [] };
+  let memory = null;
+  const u8 = () => new Uint8Array(memory.buffer);
+  const u32 = () => new Uint32Array(memory.buffer);
+  const text = (p, n) => {
+    const bytes = u8();
+    let end = p;
+    if (n === undefined) while (bytes[end] !== 0) ++end;
+    else end = p + n;
+    return Buffer.from(bytes.subarray(p, end)).toString('utf8');
+  };
+  const rgba = (p, w, h) => u8().slice(p, p + 4 * w * h);
+  const unsupported = (name) => () => {
+    throw new Error(`the program called ${name} before its first frame`);
+  };
+  let tempRet0 = 0;
+  const page = {
+    forms_web_start: () => 1,
+    forms_web_open_window: (title, width, height, ow, oh, centred, closeBox, icon, iw, ih) => {
+      still.window = {
+        title: text(title), client: [width, height], outer: [ow, oh], centred: centred !== 0, closeBox: closeBox !== 0,
+        icon: iw > 0 ? { png: png(rgba(icon, iw, ih), iw, ih), width: iw, height: ih } : null
+      };
+      return 1;
+    },
+    forms_web_show_window: () => {},
+    forms_web_place_window: (x, y) => {
+      still.at = [x, y];
+    },
+    forms_web_frame_drawn: () => {
+      throw new FirstFrame();
+    },
+    forms_web_ms_of_day: () => 0,
+    forms_web_viewport_width: () => 1366,
+    forms_web_viewport_height: () => 768,
+    forms_web_page_name: (out, size) => {
+      const name = Buffer.from(path.basename(wasmFile, '.wasm') + '.html\0');
+      u8().set(name.subarray(0, size), out);
+    },
+    forms_web_add_image: (id, pixels, w, h) => {
+      still.images[id] = { png: png(rgba(pixels, w, h), w, h), width: w, height: h };
+    },
+    forms_web_begin_paint: () => still.paint.push(['begin']),
+    forms_web_end_paint: () => still.paint.push(['end']),
+    forms_web_clip: (x, y, w, h) => still.paint.push(['clip', x, y, w, h]),
+    forms_web_fill: (x, y, w, h, rgb) => still.paint.push(['fill', x, y, w, h, rgb]),
+    forms_web_draw_image: (id, x, y) => still.paint.push(['image', id, x, y]),
+    forms_web_draw_text: (font, t, n, x, baseline, rgb) =>
+      still.paint.push(['text', text(font), text(t, n), x, baseline, rgb]),
+    forms_web_measure: (font, t, n) => {
+      const css = text(font), s = text(t, n), width = measure(css, s);
+      still.widths.push([css, s, width]);
+      return width;
+    },
+    forms_web_audio_listen: () => {},
+    forms_web_audio_ready: () => 0,
+    forms_web_make_buffer: () => 0,
+    forms_web_start_buffer: () => {},
+    forms_web_make_alert: () => {},
+    forms_web_audio_stop: () => {},
+    forms_web_listen: () => {},
+    forms_web_mirror_begin: () => {},
+    forms_web_mirror_node: () => {},
+    forms_web_mirror_end: () => {},
+    forms_web_unlisten: () => {},
+    forms_web_next_input: () => 0,
+    forms_web_close_window: unsupported('forms_web_close_window'),
+    forms_web_wait_for_input: unsupported('forms_web_wait_for_input'),
+    forms_web_message_box: unsupported('forms_web_message_box'),
+    abort: unsupported('abort'),
+    __cxa_allocate_exception: unsupported('__cxa_allocate_exception'),
+    __cxa_throw: unsupported('__cxa_throw'),
+    emscripten_memcpy_big: (dest, src, num) => {
+      u8().copyWithin(dest, src, src + num);
+    },
+    emscripten_resize_heap: (size) => {
+      const grow = Math.ceil((size - memory.buffer.byteLength) / 65536);
+      try {
+        memory.grow(grow);
+        return 1;
+      } catch (e) {
+        return 0;
+      }
+    },
+    setTempRet0: (v) => {
+      tempRet0 = v;
+    },
+    getTempRet0: () => tempRet0,
+    fd_write: (fd, iov, count, written) => {
+      const w = u32();
+      let total = 0;
+      for (let i = 0; i < count; ++i) {
+        const p = w[(iov >> 2) + 2 * i], n = w[(iov >> 2) + 2 * i + 1];
+        process.stderr.write(Buffer.from(u8().subarray(p, p + n)));
+        total += n;
+      }
+      u32()[written >> 2] = total;
+      return 0;
+    },
+    fd_close: () => 0,
+    fd_seek: () => 70
+  };
+  const names = linkNames(wasmFile.replace(/\.wasm$/, '.js'));
+  const module = new WebAssembly.Module(fs.readFileSync(wasmFile));
+  const imports = {};
+  for (const i of WebAssembly.Module.imports(module)) {
+    if (i.kind !== 'function') continue;
+    const name = names.imports.get(i.name) || i.name;
+    imports[i.module] = imports[i.module] || {};
+    imports[i.module][i.name] = page[name] || unsupported(name);
+  }
+  const instance = new WebAssembly.Instance(module, imports);
+  memory = instance.exports[names.memory];
+  try {
+    instance.exports[names.ctors]();
+    instance.exports[names.main](0, 0);
+  } catch (e) {
+    if (!(e instanceof FirstFrame)) throw e;
+    return still;
+  }
+  throw new Error('the program ended before its first frame');
+}
+
+// The faces the page makes from its own bytes: [CSS weight, WOFF2 as base64].
+function inlineFonts(fontsDir) {
+  return [['400', 'Regular'], ['700', 'Bold']].map(([weight, face]) =>
+    [weight, fs.readFileSync(path.join(fontsDir, `LiberationSans-${face}.woff2`)).toString('base64')]);
+}
+
+function main() {
+  const [wasmFile, template, paintScript, fontsDir, out] = process.argv.slice(2);
+  if (!out) {
+    console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR OUT.html');
+    process.exit(2);
+  }
+  let still = null;
+  try {
+    still = record(wasmFile, measurer(fontsDir));
+  } catch (e) {
+    // The page works without its still; the build says why there is none.
+    console.warn(`${path.basename(wasmFile)}: no still of the first frame: ${e.message}`);
+  }
+  // As script text inside the page: no "</" may end the script early.
+  const script = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+  const page = fs.readFileSync(template, 'utf8')
+    .replace('/*%PAGE_PAINT%*/', () => fs.readFileSync(paintScript, 'utf8'))
+    .replace('/*%FONTS%*/[]', () => script(inlineFonts(fontsDir)))
+    .replace('/*%STILL%*/null', () => script(still));
+  fs.writeFileSync(out, page);
+}
+
+main();
