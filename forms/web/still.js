@@ -15,7 +15,6 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 
 // --- The fonts' horizontal metrics (TrueType: cmap format 4, hmtx, kern format 0).
 function readFont(file) {
@@ -104,69 +103,10 @@ function measurer(fontsDir) {
   };
 }
 
-// --- Pictures as PNG (8-bit RGBA), for the page to decode.
-function crc32(bytes) {
-  let c = ~0;
-  for (const byte of bytes) {
-    c ^= byte;
-    for (let k = 0; k < 8; ++k) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
-  }
-  return ~c >>> 0;
-}
-
-// A row with the filter that leaves the smallest sum of differences (the
-// usual guess at what deflates best), its type byte first.
-function filteredRow(pixels, w, y, channels) {
-  const stride = channels * w;
-  const at = (x, row) => (x < 0 || row < 0 ? 0 : pixels[row * stride + x]);
-  const paeth = (a, b, c) => {
-    const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-  };
-  const predictors = [
-    () => 0,
-    (x) => at(x - channels, y),
-    (x) => at(x, y - 1),
-    (x) => (at(x - channels, y) + at(x, y - 1)) >> 1,
-    (x) => paeth(at(x - channels, y), at(x, y - 1), at(x - channels, y - 1))
-  ];
-  let best = null, bestCost = Infinity;
-  predictors.forEach((predict, type) => {
-    const row = Buffer.alloc(stride + 1);
-    row[0] = type;
-    let cost = 0;
-    for (let x = 0; x < stride; ++x) {
-      const v = (at(x, y) - predict(x)) & 0xff;
-      row[x + 1] = v;
-      cost += v < 128 ? v : 256 - v;
-    }
-    if (cost < bestCost) [best, bestCost] = [row, cost];
-  });
-  return best;
-}
-
-function png(rgba, w, h) {
-  const chunk = (type, data) => {
-    const head = Buffer.alloc(8);
-    head.writeUInt32BE(data.length);
-    head.write(type, 4, 'latin1');
-    const crc = Buffer.alloc(4);
-    crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
-    return Buffer.concat([head, data, crc]);
-  };
-  // Opaque pictures (the photographs) without their alpha channel.
-  const opaque = rgba.every((v, i) => i % 4 !== 3 || v === 255);
-  const pixels = opaque ? rgba.filter((_, i) => i % 4 !== 3) : rgba;
-  const channels = opaque ? 3 : 4;
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(w);
-  header.writeUInt32BE(h, 4);
-  header.set([8, opaque ? 2 : 6, 0, 0, 0], 8);
-  const rows = Buffer.concat(Array.from({ length: h }, (_, y) => filteredRow(pixels, w, y, channels)));
-  const signature = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
-  const idat = zlib.deflateSync(rows, { level: 9 });
-  return 'data:image/png;base64,' +
-    Buffer.concat([signature, chunk('IHDR', header), chunk('IDAT', idat), chunk('IEND', Buffer.alloc(0))]).toString('base64');
+// --- Pictures as their RGBA bytes (base64), which the page draws as the
+// program does (page_paint.js imageCanvas), at once and to the same pixels.
+function picture(bytes, w, h) {
+  return { rgba: Buffer.from(bytes).toString('base64'), width: w, height: h };
 }
 
 // --- The program, run up to its first frame.
@@ -216,7 +156,7 @@ function record(wasmFile, measure) {
     forms_web_open_window: (title, width, height, ow, oh, centred, closeBox, icon, iw, ih) => {
       still.window = {
         title: text(title), client: [width, height], outer: [ow, oh], centred: centred !== 0, closeBox: closeBox !== 0,
-        icon: iw > 0 ? { png: png(rgba(icon, iw, ih), iw, ih), width: iw, height: ih } : null
+        icon: iw > 0 ? picture(rgba(icon, iw, ih), iw, ih) : null
       };
       return 1;
     },
@@ -235,7 +175,7 @@ function record(wasmFile, measure) {
       u8().set(name.subarray(0, size), out);
     },
     forms_web_add_image: (id, pixels, w, h) => {
-      still.images[id] = { png: png(rgba(pixels, w, h), w, h), width: w, height: h };
+      still.images[id] = picture(rgba(pixels, w, h), w, h);
     },
     forms_web_begin_paint: () => still.paint.push(['begin']),
     forms_web_end_paint: () => still.paint.push(['end']),
