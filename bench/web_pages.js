@@ -7,8 +7,9 @@
 // host serves them, precompressed. Nothing is injected into a measured page:
 // its first frame is read from its performance timeline ("forms-first-frame")
 // once it is there, through the DevTools protocol, and so is its first
-// contentful paint: when the window (or the references' canvas) is first on
-// screen, since nothing else on the pages is contentful before it.
+// contentful paint: when the window (the still of its first frame) or the
+// references' canvas is first on screen, since nothing else on the pages is
+// contentful before it.
 'use strict';
 const { chromium } = require('playwright-core');
 
@@ -111,7 +112,7 @@ async function main() {
         ` ${median(busy.floor).toFixed(0)} ms; empty page ${median(busy.empty).toFixed(0)} ms; ÷ floor` +
         ` ${(median(busy.page) / median(busy.floor)).toFixed(2)}, ÷ empty page` +
         ` ${(median(busy.page) / median(busy.empty)).toFixed(2)}`);
-      console.log(`${name}: transferred ${bytes.page} bytes (page, code, WebAssembly, fonts, as sent); floor` +
+      console.log(`${name}: transferred ${bytes.page} bytes (page with its fonts, code, WebAssembly, as sent); floor` +
         ` ${bytes.floor}, empty page ${bytes.empty}`);
       const idle = await idleCpu(browser, urls.page);
       console.log(`${name}: idle over 5 s: script ${idle.script.toFixed(1)} ms, all tasks ${idle.task.toFixed(1)} ms`);

@@ -33,7 +33,8 @@ NOTICES = {
          "compiled into the .wasm files and the .js files beside them",
          EMSCRIPTEN_COPYRIGHT, ("*",)),
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf, and the"
-         " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2",
+         " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2, which"
+         " quorvana.html and zembrilo.html carry inline",
          FONTS_COPYRIGHT, None),
         ("The GNU General Public License version 2, which Liberation Sans's licence names",
          "the licence of the fonts, with the exceptions above", GPL2, None),

@@ -17,20 +17,9 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The client pixel under a point of the page: the one whose device pixels
-  // (as the canvas draws it, each edge rounded to a whole device pixel) hold it.
+  // The client pixel under a point of the page.
   forms_web_client_point: function (ev) {
-    const f = Module.forms;
-    const r = f.canvas.getBoundingClientRect();
-    const pixel = (offset) => {
-      const d = offset * f.dpr;
-      const edge = (x) => Math.round(x * f.scale);
-      let x = Math.floor(d / f.scale);
-      while (edge(x + 1) <= d) ++x;
-      while (edge(x) > d) --x;
-      return x;
-    };
-    return [pixel(ev.clientX - r.left), pixel(ev.clientY - r.top)];
+    return formsPaint.clientPoint(Module.forms, ev);
   },
 
   forms_web_listen__deps: ['forms_web_push', 'forms_web_client_point'],

@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
     if (!probe.getContext || !probe.getContext('2d')) return 0;
     Module.forms = {
       frame: null, canvas: null, ctx: null, queue: [], wake: null, modal: false, listeners: [],
-      images: new Map(), measure: null, audio: null, source: null, buffers: new Map(), unlockAudio: null,
+      images: new Map(), audio: null, source: null, buffers: new Map(), unlockAudio: null,
       firstFrame: undefined,
       // The accessibility mirror (web_accessibility.js) and what the last press
       // pressed (forms_web_mirror_opener).
@@ -28,51 +28,22 @@ mergeInto(LibraryManager.library, {
   },
 
   // The frame: a classic window border, the caption bar (icon, title, close
-  // box) and the client area's canvas laid over the frame's inside.
-  forms_web_open_window__deps: ['forms_web_fit', 'forms_web_caption_icon', 'forms_web_push'],
+  // box) and the client area's canvas laid over the frame's inside
+  // (page_paint.js draws and fits it).
+  forms_web_open_window__deps: ['forms_web_fit', 'forms_web_push'],
   forms_web_open_window: function (title, width, height, outerWidth, outerHeight, centred, closeBox, icon,
     iconWidth, iconHeight) {
     const f = Module.forms;
-    const c = document.createElement('canvas');
-    const ctx = c.getContext('2d', { alpha: false });
-    if (!ctx) return 0;
-    const text = UTF8ToString(title);
-    f.client = [width, height];
-    f.outer = [Math.max(outerWidth, width), Math.max(outerHeight, height)];
-    const side = Math.floor((f.outer[0] - width) / 2);
-    f.inset = [side, f.outer[1] - height - side];
-    f.centred = centred !== 0;
-
-    const frame = document.createElement('div');
-    frame.className = 'forms-frame';
-    frame.style.cssText = `width:${f.outer[0]}px;height:${f.outer[1]}px;visibility:hidden`;
-    const caption = document.createElement('div');
-    caption.className = 'forms-caption';
-    caption.style.cssText = `left:${side}px;top:${side}px;right:${side}px;height:${f.inset[1] - side - 1}px`;
-    if (iconWidth > 0) caption.appendChild(_forms_web_caption_icon(icon, iconWidth, iconHeight));
-    const label = document.createElement('span');
-    label.className = 'title';
-    label.textContent = text;
-    caption.appendChild(label);
-    if (closeBox) {
-      const close = document.createElement('button');
-      close.type = 'button';
-      close.className = 'close';
-      close.title = 'Fechar';
-      close.setAttribute('aria-label', 'Fechar');
-      close.addEventListener('click', () => {
-        if (!f.modal) _forms_web_push([7]);
-      });
-      caption.appendChild(close);
-    }
-    frame.appendChild(caption);
-    c.className = 'forms-window';
-    c.style.cssText = 'visibility:hidden';
-    f.frame = frame;
-    f.canvas = c;
-    f.ctx = ctx;
-    document.title = text;
-    document.body.append(frame, c);
+    const pixels = HEAPU8.subarray(icon, icon + 4 * iconWidth * iconHeight);
+    const ok = formsPaint.openWindow(f, {
+      title: UTF8ToString(title), client: [width, height], outer: [outerWidth, outerHeight], centred: centred !== 0,
+      closeBox: closeBox !== 0,
+      icon: iconWidth > 0 ?
+        { source: formsPaint.imageCanvas(pixels, iconWidth, iconHeight), width: iconWidth, height: iconHeight } : null
+    }, () => {
+      if (!f.modal) _forms_web_push([7]);
+    });
+    if (!ok) return 0;
     _forms_web_fit();
     // A turned phone or a resized window: fitted again, drawn again.
     const refit = () => {
@@ -83,64 +54,18 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // The window's icon (RGBA bytes) at the caption's size, 16 × 16.
-  forms_web_caption_icon: function (icon, w, h) {
-    const c = document.createElement('canvas');
-    c.className = 'icon';
-    c.width = 16;
-    c.height = 16;
-    const ctx = c.getContext('2d');
-    if (!ctx) return c;
-    const full = document.createElement('canvas');
-    full.width = w;
-    full.height = h;
-    const image = full.getContext('2d').createImageData(w, h);
-    image.data.set(HEAPU8.subarray(icon, icon + 4 * w * h));
-    full.getContext('2d').putImageData(image, 0, 0);
-    ctx.imageSmoothingEnabled = w % 16 !== 0;
-    ctx.drawImage(full, 0, 0, 16, 16);
-    return c;
-  },
-
-  // Fits the window to the viewport: at its own size wherever it fits, else
-  // reduced by the largest factor that shows it whole. The canvas lies on
-  // whole device pixels with a backing store of its CSS size times the
-  // device-pixel ratio. Returns whether the backing store changed (and so was cleared).
+  // Fits the window to the viewport (page_paint.js), the accessibility
+  // mirror with it. Returns whether the backing store changed (and so was cleared).
   forms_web_fit__deps: ['forms_web_place_mirror'],
   forms_web_fit: function () {
-    const f = Module.forms;
-    const vw = document.documentElement.clientWidth || window.innerWidth;
-    const vh = document.documentElement.clientHeight || window.innerHeight;
-    const [ow, oh] = f.outer;
-    f.dpr = window.devicePixelRatio || 1;
-    f.fit = Math.min(1, vw / ow, vh / oh);
-    const free = [vw - ow * f.fit, vh - oh * f.fit];
-    const place = (i) => Math.max(0, f.centred ? Math.trunc(free[i] / 2) : Math.min(f.at[i], Math.floor(free[i])));
-    const left = place(0), top = place(1);
-    const device = (css) => Math.round(css * f.dpr);
-    f.frame.style.left = left + 'px';
-    f.frame.style.top = top + 'px';
-    f.frame.style.transform = f.fit < 1 ? `scale(${f.fit})` : '';
-    f.scale = f.fit * f.dpr;
-    const backing = [Math.max(1, Math.round(f.client[0] * f.scale)), Math.max(1, Math.round(f.client[1] * f.scale))];
-    const s = f.canvas.style;
-    s.left = device(left + f.inset[0] * f.fit) / f.dpr + 'px';
-    s.top = device(top + f.inset[1] * f.fit) / f.dpr + 'px';
-    s.width = backing[0] / f.dpr + 'px';
-    s.height = backing[1] / f.dpr + 'px';
+    const changed = formsPaint.fit(Module.forms);
     _forms_web_place_mirror();
-    if (f.canvas.width === backing[0] && f.canvas.height === backing[1]) return false;
-    f.canvas.width = backing[0];
-    f.canvas.height = backing[1];
-    f.ctx.imageSmoothingEnabled = false;
-    return true;
+    return changed;
   },
 
   forms_web_show_window__deps: ['forms_web_place_mirror'],
   forms_web_show_window: function () {
-    const f = Module.forms;
-    f.frame.style.visibility = 'visible';
-    f.canvas.style.visibility = 'visible';
+    formsPaint.showWindow(Module.forms);
     _forms_web_place_mirror();
   },
 

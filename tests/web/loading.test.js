@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// How the pages load: fonts that come late, files that never come.
+// How the pages load: the faces they carry, files that never come.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -13,50 +13,47 @@ async function frame(page, name) {
   return (await pixels(page, 0, 0, ...CLIENT[name])).data;
 }
 
-test('fonts that come after the wait: built with the fallback face, then built again as with them', async () => {
+// The fallback face of a phone, not the metric twin fontconfig gives for Arial here.
+async function phoneFallback(page, context) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Page.enable');
+  await cdp.send('Page.setFontFamilies', { fontFamilies: { standard: 'DejaVu Sans', sansSerif: 'DejaVu Sans' } });
+}
+
+test('the faces come with the page: none is fetched; a face that cannot be made leaves the fallback face', async () => {
+  const cases = [
+    ['the page\'s own faces', null, true],
+    ['bytes through atob', () => { delete Uint8Array.fromBase64; }, true],
+    ['no FontFace', () => { window.FontFace = function () { throw new TypeError('no FontFace'); }; }, false],
+    ['bytes that do not decode', () => {
+      const Face = window.FontFace;
+      window.FontFace = function (family, bytes, descriptors) { return new Face(family, new Uint8Array(64), descriptors); };
+    }, false]
+  ];
   for (const name of ['quorvana', 'zembrilo']) {
-    const normal = await open(name);
+    const normal = await open(name, { setup: phoneFallback });
     const want = await frame(normal.page, name);
     await normal.close();
-
-    // Held back well past the page's wait for them (3 s), as on a slow network.
-    const held = [];
-    let release;
-    const released = new Promise((resolve) => { release = resolve; });
-    const hold = async (route) => {
-      held.push(route.request().url());
-      await released;
-      await route.continue();
-    };
-    // The fallback face of a phone, not the metric twin fontconfig gives for Arial here.
-    const setup = async (page, context) => {
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Page.enable');
-      await cdp.send('Page.setFontFamilies', { fontFamilies: { standard: 'DejaVu Sans', sansSerif: 'DejaVu Sans' } });
-    };
-    const { page, errors, close } = await open(name, { routes: [['**/fonts/*.woff2', hold]], setup, waitForFrame: false });
-    try {
-      await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined,
-        null, { timeout: 10000 });
-      assert.equal(held.length, 2, 'both faces asked for');
-      const fallback = await frame(page, name);
-      assert.notDeepEqual(fallback, want, 'the first frame is drawn in the fallback face');
-      await page.evaluate(() => { Module.forms.builtWithFallback = true; });
-      release();
-      await page.waitForFunction(() => Module.forms && !Module.forms.builtWithFallback &&
-        Module.forms.firstFrame !== undefined);
-      assert.deepEqual(await frame(page, name), want, `${name}: the final frame is the normal one`);
-      assert.equal(await page.locator('canvas.forms-window').count(), 1, 'one window on the page');
-      assert.deepEqual(errors, []);
-    } finally {
-      await close();
+    for (const [what, before, faces] of cases) {
+      const asked = [];
+      const routes = [['**/fonts/**', (route) => { asked.push(route.request().url()); return route.continue(); }]];
+      const { page, errors, close } = await open(name, { before, routes, setup: phoneFallback });
+      try {
+        const drawn = await frame(page, name);
+        assert.equal(drawn.equals(want), faces, `${name}, ${what}: drawn in the page's faces`);
+        assert.equal(await page.evaluate(() => performance.getEntriesByName('forms-still').length > 0), faces,
+          `${name}, ${what}: a still only in the faces it was made with`);
+        assert.deepEqual(asked, [], `${name}, ${what}: no font fetched`);
+        assert.deepEqual(errors, [], `${name}, ${what}`);
+      } finally {
+        await close();
+      }
     }
   }
 });
 
 test('a file that cannot be fetched: the page says which, with no uncaught error', async () => {
-  const cases = [['quorvana', 'quorvana.wasm'], ['zembrilo', 'zembrilo.js'],
-    ['quorvana', 'fonts/LiberationSans-Bold.woff2']];
+  const cases = [['quorvana', 'quorvana.wasm'], ['zembrilo', 'zembrilo.js']];
   for (const [name, file] of cases) {
     const routes = [[`**/${file}`, (route) => route.abort()]];
     const { page, errors, close } = await open(name, { routes, waitForFrame: false });

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
-# run.sh <build dir of the web preset>: serves its site folder on 127.0.0.1
+# run.sh <build dir of the web preset> [test file...]: serves its site folder on 127.0.0.1
 # and runs the browser tests (tests/web/*.test.js) in headless Chromium
 # through playwright-core, installed from npm into the build folder.
 set -eu
@@ -16,4 +16,8 @@ facts=$build/tests/support/product_facts.json
 # The text widths this build lays text out with (a program for node).
 widths=$build/tests/support/face_widths.js
 [ -f "$widths" ] || { echo "no $widths: build the web preset" >&2; exit 1; }
-PRODUCT_FACTS=$facts FACE_WIDTHS=$widths "$here/serve.sh" "$build" "$site" node --test "$here"/*.test.js
+# Test files named after the build dir run alone; by default, all of them.
+shift
+tests=("$@")
+[ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.js)
+PRODUCT_FACTS=$facts FACE_WIDTHS=$widths "$here/serve.sh" "$build" "$site" node --test "${tests[@]}"
