@@ -21,21 +21,18 @@ test('text widths from the faces\' tables are the canvas\'s, character by charac
     for (const size of SIZES) {
       for (const [face, weight] of [['regular', ''], ['bold', 'bold ']]) {
         const { chars, kerns } = tables[size][face];
-        // The canvas's widths as the page lays text out: each character's
-        // advance rounded, then each pair's kerning rounded on its own.
+        // The canvas's widths as the page measures text itself (formsPaint.measure).
         const wrong = await page.evaluate(({ font, chars, kerns }) => {
-          const ctx = document.createElement('canvas').getContext('2d');
-          ctx.font = font;
-          const w = (s) => ctx.measureText(s).width;
+          const w = (s) => formsPaint.measure(font, s);
           const text = chars.map(([code]) => String.fromCodePoint(code));
           const kerned = new Map(kerns.map(([a, b, k]) => [`${a},${b}`, k]));
           const out = [];
           chars.forEach(([code, want], i) => {
-            if (Math.round(w(text[i])) !== want) out.push(`${text[i]}: ${Math.round(w(text[i]))} ≠ ${want}`);
+            if (w(text[i]) !== want) out.push(`${text[i]}: ${w(text[i])} ≠ ${want}`);
           });
           for (let i = 0; i < text.length; ++i) {
             for (let j = 0; j < text.length; ++j) {
-              const got = Math.round(w(text[i] + text[j]) - w(text[i]) - w(text[j]));
+              const got = w(text[i] + text[j]) - w(text[i]) - w(text[j]);
               const want = kerned.get(`${chars[i][0]},${chars[j][0]}`) || 0;
               if (got !== want) out.push(`${text[i]}${text[j]}: ${got} ≠ ${want}`);
             }
