@@ -30,7 +30,7 @@ NOTICES = {
         ("musl, emscripten's C library", "compiled into quorvana.wasm and zembrilo.wasm",
          MUSL_COPYRIGHT, None),
         ("emscripten (its C library, runtime and C++ library support)",
-         "compiled into the .wasm files and the .js files beside them",
+         "compiled into the .wasm files and into the pages, which carry the programs' scripts inline",
          EMSCRIPTEN_COPYRIGHT, ("*",)),
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf, and the"
          " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2, which"

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// Writes a program's page with the fonts its text is drawn in (the WOFF2
-// subsets, as base64) and a still of its first frame in it, made at
+// Writes a program's page with the program's script (the JavaScript beside
+// its WebAssembly), the fonts its text is drawn in (the WOFF2 subsets, as
+// base64) and a still of its first frame in it, made at
 // build time from the program itself: its WebAssembly runs in Node up to its
 // first frame against a recording page side, which keeps what the program
 // asks the page to draw (the window, its pictures, the paint calls, in client
@@ -189,7 +190,13 @@ function main() {
   }
   // As script text inside the page: no "</" may end the script early.
   const script = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+  const code = (file) => {
+    const text = fs.readFileSync(file, 'utf8');
+    if (/<\/script|<!--/i.test(text)) throw new Error(`${file} cannot stand inline: it holds "</script" or "<!--"`);
+    return text;
+  };
   const page = fs.readFileSync(template, 'utf8')
+    .replace('/*%PROGRAM%*/', () => code(wasmFile.replace(/\.wasm$/, '.js')))
     .replace('/*%PAGE_PAINT%*/', () => fs.readFileSync(paintScript, 'utf8'))
     .replace('/*%FONTS%*/[]', () => script(inlineFonts(fontsDir)))
     .replace('/*%STILL%*/null', () => script(still));

@@ -92,12 +92,13 @@ test('the still is the program\'s first frame at every ratio and fit, and gives 
         assert.ok(shown.equals(await page.screenshot()), `${where}: the page looks the same`);
         assert.equal(await page.locator('canvas.forms-window').count(), 1, `${where}: the still is gone`);
         assert.equal(await page.locator('.forms-frame').count(), 1, `${where}: one caption bar`);
-        // Asked for earlier, the program's files would hold back the still's paint.
+        // The program's script is in the page; its WebAssembly, asked for
+        // earlier, would hold back the still's paint.
         assert.deepEqual(await page.evaluate(() => {
           const still = performance.getEntriesByName('forms-still')[0].startTime;
-          return performance.getEntriesByType('resource').filter((r) => /\.(js|wasm)$/.test(new URL(r.name).pathname))
-            .map((r) => [new URL(r.name).pathname.split('.').pop(), r.startTime > still]).sort();
-        }), [['js', true], ['wasm', true]], `${where}: the program is asked for once the still is drawn`);
+          return performance.getEntriesByType('resource').map((r) => [new URL(r.name).pathname.split('/').pop(),
+            r.startTime > still]);
+        }), [[`${name}.wasm`, true]], `${where}: only the WebAssembly is fetched, once the still is drawn`);
         await page.locator('.forms-mirror').waitFor({ state: 'attached' });
         assert.deepEqual(errors, [], where);
       } finally {
