@@ -17,9 +17,19 @@ const fs = require('fs');
 const path = require('path');
 
 // --- Pictures as their RGBA bytes (base64), which the page draws as the
-// program does (page_paint.js imageCanvas), at once and to the same pixels.
+// program does (page_paint.js imageCanvas), at once and to the same pixels;
+// an opaque picture as its RGB bytes, a quarter fewer.
 function picture(bytes, w, h) {
-  return { rgba: Buffer.from(bytes).toString('base64'), width: w, height: h };
+  let opaque = true;
+  for (let i = 3; i < bytes.length && opaque; i += 4) opaque = bytes[i] === 255;
+  if (!opaque) return { rgba: Buffer.from(bytes).toString('base64'), width: w, height: h };
+  const rgb = Buffer.alloc((bytes.length / 4) * 3);
+  for (let i = 0, o = 0; i < bytes.length; i += 4, o += 3) {
+    rgb[o] = bytes[i];
+    rgb[o + 1] = bytes[i + 1];
+    rgb[o + 2] = bytes[i + 2];
+  }
+  return { rgb: rgb.toString('base64'), width: w, height: h };
 }
 
 // --- The program, run up to its first frame.
