@@ -124,7 +124,9 @@ test('input given to the still reaches the program once it is in', async () => {
     }, async (page) => assert.equal(await waitClosed(page), '0')],
     // A tap on "Sim" ends zembrilo.
     ['zembrilo', async (page) => page.touchscreen.tap(...(await pointOf(page, 'zembrilo', [156 + 37, 129 + 20]))),
-      async (page) => assert.equal(await waitClosed(page), '0')]
+      async (page) => assert.equal(await waitClosed(page), '0')],
+    // Enter presses "Sim", which has the focus.
+    ['zembrilo', async (page) => page.keyboard.press('Enter'), async (page) => assert.equal(await waitClosed(page), '0')]
   ];
   for (const [name, give, check] of cases) {
     const { page, errors, close, release } = await openHeld(name, v);
