@@ -68,3 +68,16 @@ test('a file that cannot be fetched: the page says which, with no uncaught error
     }
   }
 });
+
+test('a program whose script did not run: the page says it could not be loaded', async () => {
+  // The page's inline script of the program cannot set its factory.
+  const before = () => Object.defineProperty(window, 'formsProgram', { value: undefined, writable: false });
+  const { page, close } = await open('zembrilo', { before, waitForFrame: false });
+  try {
+    await page.waitForSelector('#missing:not([hidden])');
+    assert.equal(await page.locator('#missing').textContent(), 'Esta página não pôde ser carregada.');
+    assert.equal(await page.locator('canvas.forms-window').count(), 0, 'the still is gone');
+  } finally {
+    await close();
+  }
+});
