@@ -8,8 +8,9 @@ and the registry it starts), read through pyatspi.
 
 Reads both windows' trees (printed as a reader sees them), presses "Sobre..."
 (the About box opens) and a photograph (its sound plays), reads the About box
-as a dialog and closes it with its OK button, focuses "Não" and "Sim" and
-presses "Sim" (zembrilo ends with 0).
+as a dialog and closes it with its OK button, reads the error box of a sound
+that cannot play as an alert (its OK ends quorvana with 1), focuses "Não" and
+"Sim" and presses "Sim" (zembrilo ends with 0).
 """
 
 import contextlib
@@ -165,6 +166,32 @@ def quorvana_about(binary, _zembrilo):
         xdriver.wait_until(lambda: app.childCount == 1, what="the dialog gone from the bus")
         check(program.running(), "quorvana ended when OK was pressed")
         check(app[0].name == QUORVANA, "the main window after the box")
+
+
+@SCENARIOS.add
+def quorvana_error_box(binary, _zembrilo):
+    """A sound that cannot play: the error box is an alert, named by the window's title and described by its text,
+    with OK focused; OK ends quorvana with 1."""
+    with xdriver.Program([binary], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
+        xdriver.wait_for_window(QUORVANA, program.pid)
+        app = application(QUORVANA)
+        press(find(app, "push button", caption("quorvana", "Frame1")))
+
+        def find_alert():
+            return next((w for w in app if w is not None and w.getRoleName() == "alert"), None)
+        alert = xdriver.wait_until(find_alert, timeout=10, what="the error box on the accessibility bus")
+        rows = flatten(alert)
+        show("quorvana's error box", [(0, "alert", alert.name, alert.description, ())] +
+             [(d + 1, *rest) for d, *rest in rows])
+        check(alert.name == QUORVANA, f"the error box's name: {alert.name!r}")
+        check("Não foi possível tocar o som de" in alert.description,
+              f"the error box's description: {alert.description!r}")
+        check([r for _, r, _, _, _ in rows] == ["label", "push button"], f"the error box's children: {rows}")
+        ok = find(alert, "push button", "OK")
+        check(focused(ok), "OK has the focus")
+        press(ok)
+        code = program.wait(timeout=10)
+        check(code == 1, f"quorvana ended with {code} after the error box")
 
 
 @SCENARIOS.add
