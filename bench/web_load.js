@@ -10,9 +10,6 @@
 const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-// The windows' client sizes, which the reference pages' canvas takes.
-const SIZES = { quorvana: [473, 294], zembrilo: [507, 181] };
-
 const sorted = (xs) => [...xs].sort((a, b) => a - b);
 const median = (xs) => sorted(xs)[Math.floor(xs.length / 2)];
 const range = (xs) => `${sorted(xs)[0].toFixed(2)}–${sorted(xs)[xs.length - 1].toFixed(2)}`;
@@ -48,4 +45,4 @@ async function load(browser, url) {
   return { ms, shown, busy, bytes };
 }
 
-module.exports = { FLAGS, SIZES, sorted, median, range, sleep, load };
+module.exports = { FLAGS, median, range, load };

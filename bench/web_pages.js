@@ -15,7 +15,9 @@ const { chromium } = require('playwright-core');
 
 const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 11);
-const { FLAGS, SIZES, median, range, load } = require('./web_load');
+const { FLAGS, median, range, load } = require('./web_load');
+// The windows' client sizes, which the reference pages' canvas takes.
+const SIZES = { quorvana: [473, 294], zembrilo: [507, 181] };
 
 async function idleCpu(browser, url) {
   const context = await browser.newContext();
