@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # run.sh <build dir of the web preset> [test file...]: serves its site folder on 127.0.0.1
 # and runs the browser tests (tests/web/*.test.js) in headless Chromium
-# through playwright-core, installed from npm into the build folder.
+# through playwright-core, installed from npm into the build folder; the
+# viewport tests keep screenshots in the build's screenshots/.
 set -eu
 build=$(cd "${1:?usage: run.sh build/web}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,4 +21,5 @@ widths=$build/tests/support/face_widths.js
 shift
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.js)
-PRODUCT_FACTS=$facts FACE_WIDTHS=$widths "$here/serve.sh" "$build" "$site" node --test "${tests[@]}"
+# Screenshots of both pages at each viewport go to the build's screenshots/.
+PRODUCT_FACTS=$facts FACE_WIDTHS=$widths SCREENSHOTS=$build/screenshots "$here/serve.sh" "$build" "$site" node --test "${tests[@]}"

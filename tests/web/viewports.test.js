@@ -7,6 +7,8 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { open, settled, windowRect, frameRects, pixels, naoGlyph, centre, at, waitClosed } = require('./browser');
 
 const VIEWPORTS = [
@@ -22,6 +24,14 @@ const PROGRAMS = {
   zembrilo: { title: 'Erro do sistema', client: [507, 181], close: false }
 };
 const label = (v) => `${v.width} × ${v.height} at ${v.dpr}`;
+
+// Each page's first frame at each viewport, kept where run.sh says
+// (SCREENSHOTS) as a person would see it, one CSS pixel to a pixel.
+async function keepScreenshot(page, name, v) {
+  if (!process.env.SCREENSHOTS) return;
+  fs.mkdirSync(process.env.SCREENSHOTS, { recursive: true });
+  await page.screenshot({ path: path.join(process.env.SCREENSHOTS, `${name}-${v.width}x${v.height}.png`), scale: 'css' });
+}
 
 function openAt(name, v) {
   return open(name, {
@@ -74,6 +84,7 @@ test('quorvana fits every viewport: caption, photographs, "Sobre..." and the clo
     const { page, errors, close } = await openAt('quorvana', v);
     try {
       await assertFitted(page, v, PROGRAMS.quorvana);
+      await keepScreenshot(page, 'quorvana', v);
       for (const [x, y] of [[100, 100], [330, 100]]) {
         const before = await page.evaluate(() => __audio.started.length);
         await press(page, v, x, y);
@@ -108,6 +119,7 @@ test('zembrilo fits every viewport, centred: "Não" escapes a tap or a click, "S
     const { page, errors, close } = await openAt('zembrilo', v);
     try {
       const fit = await assertFitted(page, v, PROGRAMS.zembrilo);
+      await keepScreenshot(page, 'zembrilo', v);
       const { frame } = await frameRects(page);
       // Centred where there is room on both sides.
       assert.ok(Math.abs(frame.x + frame.width / 2 - v.width / 2) <= 1, `${label(v)}: centred across`);
