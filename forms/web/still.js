@@ -207,7 +207,7 @@ function main() {
   };
   const page = fs.readFileSync(template, 'utf8')
     .replace('/*%PROGRAM%*/', () => code(wasmFile.replace(/\.wasm$/, '.js')))
-    .replace('/*%PAGE_PAINT%*/', () => fs.readFileSync(paintScript, 'utf8'))
+    .replace('/*%PAGE_PAINT%*/', () => code(paintScript))
     .replace('/*%FONTS%*/[]', () => script(inlineFonts(fontsDir)))
     .replace('/*%STILL%*/null', () => script(still));
   fs.writeFileSync(out, page);
