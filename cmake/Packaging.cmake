@@ -130,6 +130,13 @@ if(PACKAGE_WINDOWS)
   set(CPACK_ZIP_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/zip_folder.py)
 endif()
 set(CPACK_WEB_SITE_DIR ${PACKAGE_WEB_SITE_DIR})
+# The commit packed, which the web site must have been built from ("none"
+# without git: then only its files are checked, packaging/check_site.cmake).
+execute_process(COMMAND git rev-parse HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE CPACK_SOURCE_COMMIT
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _git_status)
+if(NOT _git_status EQUAL 0 OR NOT CPACK_SOURCE_COMMIT MATCHES "^[0-9a-f]+$")
+  set(CPACK_SOURCE_COMMIT none)
+endif()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/pack_extras.cmake)
 
 include(CPack)
