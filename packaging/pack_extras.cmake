@@ -69,10 +69,12 @@ if(CPACK_WINDOWS_BUILDS)
 endif()
 
 if(CPACK_WEB_SITE_DIR AND IS_DIRECTORY ${CPACK_WEB_SITE_DIR})
-  # Only what the web build of this commit made: no stray or stale file.
+  # Only what the web build of this commit made: no stray or stale file (and
+  # no archive of an earlier site left beside the new packages when it stops).
+  set(name quorvana-zembrilo_${version}_web)
+  file(REMOVE ${out}/${name}.tar.gz)
   include(${CMAKE_CURRENT_LIST_DIR}/check_site.cmake)
   check_site(${CPACK_WEB_SITE_DIR} ${CPACK_SOURCE_COMMIT})
-  set(name quorvana-zembrilo_${version}_web)
   file(COPY ${CPACK_WEB_SITE_DIR}/ DESTINATION ${stage}/${name})
   pack(${out}/${name}.tar.gz czf gnutar ${name})
 endif()
