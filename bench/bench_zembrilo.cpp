@@ -45,7 +45,7 @@ struct Dialog {
     std::vector<std::string> media_errors;
     if (!app.open(platform, media_errors).ok()) std::abort();
     form->show();
-    form->paint(canvas, {0, 0, 507, 181});
+    form->host().paint(canvas, {0, 0, 507, 181});
     platform.dirty.clear();
   }
 
@@ -53,9 +53,9 @@ struct Dialog {
   std::size_t move_and_repaint(int ms) {
     platform.now = {ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
     const forms::Rect r = form->window().client_rect(*form->btnNao);
-    form->mouse_move({r.x + r.width / 2, r.y + r.height / 2}, 0, 0);
+    form->host().mouse_move({r.x + r.width / 2, r.y + r.height / 2}, 0, 0);
     const std::size_t rects = platform.dirty.size();
-    for (const forms::Rect& d : platform.dirty) form->paint(canvas, d);
+    for (const forms::Rect& d : platform.dirty) form->host().paint(canvas, d);
     platform.dirty.clear();
     return rects;
   }

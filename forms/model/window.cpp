@@ -48,6 +48,25 @@ Control* Window::control_at(Point p) const {
   }
 }
 
+bool shown(const Control& c) {
+  for (const Control* p = &c; p != nullptr; p = p->parent)
+    if (p->hidden) return false;
+  return true;
+}
+
+bool focusable(const Control& c) {
+  return shown(c) && c.tab_index >= 0 && (c.kind->takes_focus || static_cast<bool>(c.on_click));
+}
+
+std::vector<Control*> focus_order(const Window& window) {
+  std::vector<Control*> order;
+  for (const auto& c : window.controls)
+    if (focusable(*c)) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
+  return order;
+}
+
 void fit_label_to_text(Control& label, TextMetrics& text) {
   const Size s = text.text_size(label.font, label.caption);
   label.bounds.width = s.width;

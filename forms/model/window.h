@@ -106,6 +106,15 @@ struct BuildContext {
 // description that breaks its own rules (unknown container, duplicate name).
 Result<std::unique_ptr<Window>> build_window(const WindowDescription& description, const BuildContext& context);
 
+// The one focus rule, for Tab, presses and assistive technology: a control
+// takes the keyboard focus when it is shown (it and every container above it),
+// in the tab order (a tab index), and either of a class that takes the focus
+// or clickable.
+bool shown(const Control& c);
+bool focusable(const Control& c);
+// The focusable controls by tab index, ties in creation order.
+std::vector<Control*> focus_order(const Window& window);
+
 // Re-measures a fit-to-text label (after its font changed).
 void fit_label_to_text(Control& label, TextMetrics& text);
 

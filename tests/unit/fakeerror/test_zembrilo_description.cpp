@@ -79,7 +79,7 @@ TEST(ZembriloDialog, YesIsTheDefaultAndEndsTheProgramNoIsTheCancelAndDoesNot) {
     testing_support::ZembriloDialog d;
     d.form->show();
     EXPECT_EQ(d.window().focus, d.form->btnSim) << "the focus starts on Sim";
-    d.form->key_down(c.key);
+    d.form->host().key_down(c.key);
     EXPECT_EQ(d.form->modal_result, c.result) << static_cast<int>(c.key.key) << c.key.letter;
     EXPECT_EQ(d.platform.quits, c.quits) << static_cast<int>(c.key.key) << c.key.letter;
     if (c.quits > 0) {

@@ -65,7 +65,7 @@ TEST(FormKeys, FocusStartsOnTheFirstInTabOrderAndTabMovesIt) {
   ASSERT_TRUE(t.opened.ok()) << t.opened.error();
   t.form->show();
   EXPECT_EQ(t.window().focus, t.form->btnYes);
-  t.form->key_down({Key::tab, 0, 0});
+  t.form->host().key_down({Key::tab, 0, 0});
   EXPECT_EQ(t.window().focus, t.form->btnNo);
   EXPECT_EQ(t.form->btnNo->bounds, testing_support::rect_of(testing_support::test_record("btnNo")));
   EXPECT_EQ(t.form->no_clicks + t.form->yes_clicks, 0) << "moving the focus clicks nothing";
@@ -76,14 +76,14 @@ TEST(FormKeys, CancelKeysClickNoAndRecordItsResult) {
   t.form->show();
   for (const forms::KeyEvent& k : {forms::KeyEvent{Key::escape, 0, 0}, letter('N'), letter('N', kAlt)}) {
     t.form->modal_result = 0;
-    t.form->key_down(k);
+    t.form->host().key_down(k);
     EXPECT_EQ(t.form->modal_result, forms::mr_no);
   }
   EXPECT_EQ(t.form->no_clicks, 3);
   // Enter and Space click the focused button, which is no longer the default one.
-  t.form->key_down({Key::right, 0, 0});
-  t.form->key_down({Key::enter, 0, 0});
-  t.form->key_down({Key::space, 0, 0});
+  t.form->host().key_down({Key::right, 0, 0});
+  t.form->host().key_down({Key::enter, 0, 0});
+  t.form->host().key_down({Key::space, 0, 0});
   EXPECT_EQ(t.form->no_clicks, 5);
   EXPECT_EQ(t.form->yes_clicks, 0);
 }
@@ -92,7 +92,7 @@ TEST(FormKeys, DefaultKeysClickYesAndRecordItsResult) {
   for (const forms::KeyEvent& k : {letter('S'), letter('S', kAlt), forms::KeyEvent{Key::enter, 0, 0}}) {
     testing_support::TestApplication t;
     t.form->show();
-    t.form->key_down(k);
+    t.form->host().key_down(k);
     EXPECT_EQ(t.form->yes_clicks, 1);
     EXPECT_EQ(t.form->modal_result, forms::mr_yes);
   }
