@@ -83,7 +83,23 @@ void FormHost::set_focus(Control* c) {
   if (c != nullptr) invalidate(*c);
 }
 
-void FormHost::press_control(Control& c) { dispatch(c.on_click, &c, MouseArgs{}); }
+void FormHost::press_control(Control& c) {
+  class_takes_click(c);
+  dispatch(c.on_click, &c, MouseArgs{});
+}
+
+void FormHost::class_takes_click(Control& c) {
+  if (ended_ || c.kind->click == nullptr) return;
+  c.kind->click(c);
+  invalidate(c);
+}
+
+bool FormHost::focused_class_takes_key(const KeyEvent& key) {
+  Control* c = window_.focus;
+  if (c == nullptr || c->kind->key == nullptr || !c->kind->key(*c, key)) return false;
+  invalidate(*c);
+  return true;
+}
 
 void FormHost::window_shown() {
   shown_ = true;
@@ -114,7 +130,7 @@ Control* next_in(const std::vector<Control*>& order, const Control* from, bool b
 
 void FormHost::key_down(const KeyEvent& key) {
   if (ended_) return;
-  if (!behaviour_.take_key(key)) bare_window_key(key);
+  if (!focused_class_takes_key(key) && !behaviour_.take_key(key)) bare_window_key(key);
   finish_event();
 }
 
@@ -195,6 +211,7 @@ void FormHost::release(Point p, MouseButton button, unsigned modifiers) {
   }
   const bool inside = Rect{0, 0, window_.client.width, window_.client.height}.contains(p);
   if (!clicks || !inside || window_.control_at(p) != down_on) return;
+  if (down_on != nullptr) class_takes_click(*down_on);
   const EventHandler& handler = down_on ? down_on->on_click : window_.on_click;
   dispatch(handler, down_on, args_for(down_on, p, left_button, modifiers));
 }

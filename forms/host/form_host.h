@@ -83,7 +83,8 @@ class FormHost : public WindowEvents {
   // Sends the window's accessible description when it changed since it was last sent.
   void publish_accessibility();
 
-  // A bare window's keys, unless the behaviour takes them: Tab and Shift+Tab
+  // A key goes to the focused control's class, then the behaviour; a bare
+  // window's keys, unless either took it: Tab and Shift+Tab
   // move the focus through the focusable controls, in focus order; Enter and
   // Space press the focused one.
   void key_down(const KeyEvent& key) override;
@@ -100,6 +101,8 @@ class FormHost : public WindowEvents {
   void press(Point p, MouseButton button, bool clicks);
   void release(Point p, MouseButton button, unsigned modifiers);
   void bare_window_key(const KeyEvent& key);
+  void class_takes_click(Control& c);                // the class's own part of a click
+  bool focused_class_takes_key(const KeyEvent& key);  // the focused control's class first
   void finish_event();  // the behaviour repaints, then assistive technology is told
 
   Platform& platform_;

@@ -5,6 +5,7 @@
 // are attached by name afterwards (bind_by_convention / bind_from_description).
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,7 @@ class Control {
   std::unique_ptr<EmbeddedObject> object;
   std::string object_error;  // why `object` could not be made
   std::span<const EventBinding> bindings;
+  std::any state;  // what the control's class keeps of its own (its click and key hooks change it)
 
   EventHandler on_click;
   EventHandler on_mouse_move;

@@ -48,6 +48,7 @@ TEST_F(SeamFixture, DescribesEachShownControlByItsClassInCreationOrder) {
     {5, 0,  AccessibleRole::graphic,  "",                "Picture",    false, false, ""},
     {7, 0,  AccessibleRole::button,   "Sim",             "btnYes",     true,  true,  "Alt+S"},
     {8, 0,  AccessibleRole::button,   "N\xC3\xA3o",      "btnNo",      true,  true,  "Alt+N"},
+    {9, 0,  AccessibleRole::button,   "Marcar",          "Check",      true,  true,  ""},
   };
   // clang-format on
   const AccessibleTree& tree = last_sent();
@@ -111,7 +112,7 @@ TEST_F(SeamFixture, FocusAndPressRequestsActOnTheirNodeOnly) {
   // Unknown ids, the window, a hidden control and a control that takes no
   // focus are refused: nothing is clicked, the focus stays.
   const std::size_t before = sent();
-  for (int id : {-1, 0, 6, 9, 1000, id_of(t.form->Caption)}) {
+  for (int id : {-1, 0, 6, 10, 1000, id_of(t.form->Caption)}) {
     t.form->host().accessible_focus(id);
     t.form->host().accessible_press(id);
   }

@@ -5,7 +5,9 @@
 // same keys on the test window's Yes and No buttons.
 #include <gtest/gtest.h>
 
+#include "forms/application/bitmap_button.h"
 #include "forms/application/button_keys.h"
+#include "forms/classic/controls.h"
 #include "tests/support/test_window.h"
 
 namespace {
@@ -96,6 +98,19 @@ TEST(FormKeys, DefaultKeysClickYesAndRecordItsResult) {
     EXPECT_EQ(t.form->yes_clicks, 1);
     EXPECT_EQ(t.form->modal_result, forms::mr_yes);
   }
+}
+
+// A button class made outside the runtime's three gets its glyph and its roles
+// as they do; a control of another class is no bitmap button.
+TEST(BitmapButton, EveryClassMadeAsOneIsOne) {
+  static constexpr forms::ButtonClass ok_class =
+      forms::make_button_class(forms::ButtonKind::yes, {true, false, forms::mr_ok});
+  forms::Control c;
+  c.kind = &ok_class;
+  ASSERT_EQ(forms::button_class_of(c), &ok_class);
+  EXPECT_EQ(forms::button_class_of(c)->roles.modal_result, forms::mr_ok);
+  c.kind = &forms::label_class;
+  EXPECT_EQ(forms::button_class_of(c), nullptr);
 }
 
 }  // namespace
