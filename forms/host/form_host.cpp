@@ -23,8 +23,29 @@ WindowStyle window_style(const Window& window) {
   return style;
 }
 
+namespace {
+
+// Makes the container's object with the server registered for its class; the
+// reason it could not be made stays with the container and in `media_errors`.
+void load_object(Control& c, const ControlRecord&, const BuildContext& ctx, std::vector<std::string>& media_errors) {
+  if (c.object_data.empty()) return;
+  const auto* servers = ctx.object_servers;
+  const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
+  if (servers == nullptr || server == servers->end()) {
+    c.object_error = "no server is registered for the object class " + std::string(c.object_class);
+  } else if (auto object = server->second(c.object_data); object) {
+    c.object = std::move(object).value();
+    return;
+  } else {
+    c.object_error = object.error();
+  }
+  media_errors.push_back(std::string(c.name) + ": " + c.object_error);
+}
+
+}  // namespace
+
 // Shows its object's presentation only when visible; ours never are.
-const ControlClass object_container_class{.name = "OLE"};
+const ControlClass object_container_class{.name = "OLE", .build = load_object};
 
 namespace {
 

@@ -104,26 +104,13 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   return c;
 }
 
-void load_content(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
-  if (!r.picture.empty() && ctx.read_picture) {
-    auto image = ctx.read_picture(r.picture);
-    if (image)
-      c.picture = std::move(image).value();
-    else
-      media_errors.push_back(std::string(c.name) + ": " + image.error());
-  }
-  if (c.object_data.empty()) return;
-  const auto* servers = ctx.object_servers;
-  const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
-  if (servers == nullptr || server == servers->end()) {
-    c.object_error = "no server is registered for the object class " + std::string(c.object_class);
-  } else if (auto object = server->second(c.object_data); object) {
-    c.object = std::move(object).value();
-    return;
-  } else {
-    c.object_error = object.error();
-  }
-  media_errors.push_back(std::string(c.name) + ": " + c.object_error);
+void load_picture(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
+  if (r.picture.empty() || !ctx.read_picture) return;
+  auto image = ctx.read_picture(r.picture);
+  if (image)
+    c.picture = std::move(image).value();
+  else
+    media_errors.push_back(std::string(c.name) + ": " + image.error());
 }
 
 }  // namespace
@@ -157,8 +144,8 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
       c->parent = parent;
       parent->children.push_back(c.get());
     }
-    if (c->fit_to_text && ctx.text != nullptr) fit_label_to_text(*c, *ctx.text);
-    load_content(*c, r, ctx, w->media_errors);
+    load_picture(*c, r, ctx, w->media_errors);
+    if (r.kind->build != nullptr) r.kind->build(*c, r, ctx, w->media_errors);
     w->controls.push_back(std::move(c));
   }
   return w;
