@@ -56,7 +56,7 @@ TEST(ZembriloDialog, OpensAsStoredUnderTheApplicationTitleAndIcon) {
   EXPECT_EQ(s.border, stored_window().border);
   EXPECT_EQ(s.border_icons, stored_window().border_icons);
   EXPECT_EQ(s.outer, (forms::Size{stored_window().outer_width, stored_window().outer_height}));
-  EXPECT_EQ(s.client, forms::client_for_outer(s.outer, s.border));
+  EXPECT_EQ(s.client, (forms::Size{507, 181})) << "the classic sizeable frame and caption bar around it";
   ASSERT_NE(s.application_icon, nullptr);
   ASSERT_EQ(s.application_icon->images.size(), 1u);
   EXPECT_EQ(s.application_icon->images[0].width, 32);

@@ -100,6 +100,42 @@ TEST(FormKeys, DefaultKeysClickYesAndRecordItsResult) {
   }
 }
 
+// The test window's picture box made clickable, with a tab index between the buttons'.
+void clickable_box(testing_support::TestForm& f) {
+  f.PictureBox->tab_index = 1;
+  f.PictureBox->on_click = [](forms::Control*, const forms::MouseArgs&) { return forms::Status::success(); };
+}
+
+// One focus rule for Tab, presses and assistive technology: a control takes
+// the focus only while it and every container above it are shown.
+TEST(FormKeys, TabPassesOverHiddenControlsAndThoseInHiddenContainers) {
+  using testing_support::TestForm;
+  struct Case {
+    const char* what;
+    void (*change)(TestForm&);
+    forms::Control* TestForm::*expected;  // where Tab from btnYes goes
+  };
+  const Case cases[] = {
+      {"all shown", [](TestForm&) {}, &TestForm::btnNo},
+      {"btnNo hidden", [](TestForm& f) { f.btnNo->hidden = true; }, &TestForm::Check},
+      {"a clickable picture box", clickable_box, &TestForm::PictureBox},
+      {"a clickable picture box in a hidden frame",
+       [](TestForm& f) {
+         clickable_box(f);
+         f.Frame->hidden = true;
+       },
+       &TestForm::btnNo},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestApplication t;
+    t.form->show();
+    ASSERT_EQ(t.window().focus, t.form->btnYes) << c.what;
+    c.change(*t.form);
+    t.form->host().key_down({Key::tab, 0, 0});
+    EXPECT_EQ(t.window().focus, t.form->*c.expected) << c.what;
+  }
+}
+
 // A button class made outside the runtime's three gets its glyph and its roles
 // as they do; a control of another class is no bitmap button.
 TEST(BitmapButton, EveryClassMadeAsOneIsOne) {

@@ -84,7 +84,7 @@ TEST(BuildWindow, ADescriptionBreakingItsRulesIsRefusedByName) {
   };
   const Case cases[] = {
       {"two controls of one name", [](auto& v) { v[3].name = "Caption"; }, "two controls are named Caption"},
-      {"a container that is no frame", [](auto& v) { v[1].container = "Caption"; }, "PictureBox names a container"},
+      {"a container that is no frame", [](auto& v) { v[3].container = "Caption"; }, "Title names a container"},
       {"a container made later", [](auto& v) { std::swap(v[0], v[1]); }, "PictureBox names a container"},
       {"no class", [](auto& v) { v[4].kind = nullptr; }, "Picture has no control class"},
   };
