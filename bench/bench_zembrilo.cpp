@@ -103,7 +103,6 @@ void BM_BeepBurstDrains(benchmark::State& state) {
     state.SkipWithError("SDL events did not start");
     return;
   }
-  const Uint32 finished = forms::sdl::AudioOutput::finished_event();
   double worst_ms = 0;
   for (auto _ : state) {
     forms::sdl::AudioOutput out;
@@ -111,7 +110,7 @@ void BM_BeepBurstDrains(benchmark::State& state) {
     const auto last = std::chrono::steady_clock::now();
     SDL_Event e;
     bool drained = false;
-    while (!drained && SDL_WaitEventTimeout(&e, 5000)) drained = e.type == finished;
+    while (!drained && SDL_WaitEventTimeout(&e, 5000)) drained = e.type == out.finished_event();
     if (!drained) {
       state.SkipWithError("the sound output never finished");
       break;
