@@ -27,19 +27,20 @@ namespace {
 
 // Makes the container's object with the server registered for its class; the
 // reason it could not be made stays with the container and in `media_errors`.
-void load_object(Control& c, const ControlRecord&, const BuildContext& ctx, std::vector<std::string>& media_errors) {
-  if (c.object_data.empty()) return;
-  const auto* servers = ctx.object_servers;
-  const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
-  if (servers == nullptr || server == servers->end()) {
-    c.object_error = "no server is registered for the object class " + std::string(c.object_class);
-  } else if (auto object = server->second(c.object_data); object) {
-    c.object = std::move(object).value();
-    return;
-  } else {
-    c.object_error = object.error();
+void load_object(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
+  ContainedObject held{.data = r.object_data};
+  if (!r.object_data.empty()) {
+    const auto* servers = ctx.object_servers;
+    const auto server = servers ? servers->find(r.object_class) : ObjectServers::const_iterator{};
+    if (servers == nullptr || server == servers->end())
+      held.error = "no server is registered for the object class " + std::string(r.object_class);
+    else if (auto object = server->second(r.object_data); object)
+      held.object = std::move(object).value();
+    else
+      held.error = object.error();
+    if (!held.object) media_errors.push_back(std::string(c.name) + ": " + held.error);
   }
-  media_errors.push_back(std::string(c.name) + ": " + c.object_error);
+  c.state = std::move(held);
 }
 
 }  // namespace
@@ -249,10 +250,19 @@ Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
   return Status::success();
 }
 
+ContainedObject* contained_object(Control& c) {
+  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
+}
+
+const ContainedObject* contained_object(const Control& c) {
+  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
+}
+
 Status run_default_action(FormHost& host, Control& container) {
-  if (container.kind != &object_container_class) return fail(std::string(container.name) + " holds no object");
-  if (!container.object) return fail(std::string(container.name) + ": " + container.object_error);
-  return container.object->default_action(host.platform());
+  const ContainedObject* held = contained_object(container);
+  if (held == nullptr) return fail(std::string(container.name) + " holds no object");
+  if (!held->object) return fail(std::string(container.name) + ": " + held->error);
+  return held->object->default_action(host.platform());
 }
 
 }  // namespace forms

@@ -18,6 +18,11 @@
 // sent once when it changed.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
 #include "forms/model/window.h"
 #include "forms/platform.h"
 
@@ -101,9 +106,9 @@ class FormHost : public WindowEvents {
   void press(Point p, MouseButton button, bool clicks);
   void release(Point p, MouseButton button, unsigned modifiers);
   void bare_window_key(const KeyEvent& key);
-  void class_takes_click(Control& c);                // the class's own part of a click
+  void class_takes_click(Control& c);                 // the class's own part of a click
   bool focused_class_takes_key(const KeyEvent& key);  // the focused control's class first
-  void finish_event();  // the behaviour repaints, then assistive technology is told
+  void finish_event();                                // the behaviour repaints, then assistive technology is told
 
   Platform& platform_;
   Window& window_;
@@ -120,6 +125,18 @@ class FormHost : public WindowEvents {
 // An object container: holds an embedded object whose default action runs on
 // request; shows nothing.
 extern const ControlClass object_container_class;
+
+// What an object container keeps: the stored data of its object, the object
+// made from it, or why it could not be made.
+struct ContainedObject {
+  std::span<const std::uint8_t> data;
+  std::shared_ptr<EmbeddedObject> object;  // shared: a control's state is copyable
+  std::string error;
+};
+
+// An object container's own state; null for a control of another class.
+ContainedObject* contained_object(Control& c);
+const ContainedObject* contained_object(const Control& c);
 
 // The platform window a built Window asks for (no application title or icon).
 WindowStyle window_style(const Window& window);

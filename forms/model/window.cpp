@@ -98,8 +98,6 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   c->text_color = r.text_color.value_or(colors::window_text);
   c->fit_to_text = r.fit_to_text;
   c->border = r.border;
-  c->object_class = r.object_class;
-  c->object_data = r.object_data;
   c->bindings = r.events;
   return c;
 }

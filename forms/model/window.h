@@ -50,10 +50,6 @@ class Control {
   bool fit_to_text = false;
   BorderStyle border = BorderStyle::none;
   Image picture;  // what a picture box or picture shows; a glyph drawn beside a caption
-  std::string_view object_class;
-  std::span<const std::uint8_t> object_data;
-  std::unique_ptr<EmbeddedObject> object;
-  std::string object_error;  // why `object` could not be made
   std::span<const EventBinding> bindings;
   std::any state;  // what the control's class keeps of its own (its click and key hooks change it)
 
@@ -81,7 +77,7 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls;  // creation order
   // Stored media that could not be read when the window was built, each as
   // "<control>: <reason>". The control stays empty (an object container keeps
-  // its reason in object_error too); the program reports them at start-up.
+  // its reason too); the program reports them at start-up.
   std::vector<std::string> media_errors;
   EventHandler on_click;
   EventHandler on_mouse_move;
