@@ -19,6 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "forms/sdl/sdl_input.h"
+#include "forms/sdl/x11_hints.h"
+
 namespace forms::sdl {
 
 namespace {
@@ -35,6 +38,10 @@ constexpr int kApplicationId = -1;
 // How long finding the bus and registering may take; a program that ends
 // sooner waits for it at most twice this on its way out.
 constexpr int kConnectTimeoutMs = 1000;  // the application root; nodes are 0 (the window) and up
+
+// After a registry left a key unanswered, keys go straight to the program
+// for this long before the registry is asked again.
+constexpr Uint32 kRegistryRestMs = 3000;
 
 enum Request : Sint32 { request_focus = 1, request_press = 2 };
 
@@ -122,6 +129,11 @@ struct Accessibility::Bridge {
   std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
   DBusConnection* bus = nullptr;
   std::string own_name;
+  // A connection of the program's own thread for telling the registry of
+  // keys: waiting on it never holds up the answers this thread gives, which
+  // a reader may ask for while it decides on a key. Set once by the thread.
+  std::atomic<DBusConnection*> keys{nullptr};
+  Uint32 registry_rests_until = 0;  // the program's thread's own
   std::thread thread;
 
   explicit Bridge(Uint32 event) : request_event(event) {
@@ -137,6 +149,7 @@ struct Accessibility::Bridge {
     stop = true;
     poke();
     if (thread.joinable()) thread.join();
+    close_connection(keys.exchange(nullptr));
     for (int fd : wake)
       if (fd >= 0) close(fd);
   }
@@ -144,6 +157,12 @@ struct Accessibility::Bridge {
   void poke() const {
     if (wake[1] >= 0) [[maybe_unused]]
       auto n = write(wake[1], "x", 1);
+  }
+
+  static void close_connection(DBusConnection* c) {
+    if (c == nullptr) return;
+    dbus_connection_close(c);
+    dbus_connection_unref(c);
   }
 
   // --- connecting -------------------------------------------------------
@@ -197,7 +216,22 @@ struct Accessibility::Bridge {
     dbus_error_free(&err);
     if (!registered) return false;
     own_name = dbus_bus_get_unique_name(bus);
-    return !stop && embed();
+    if (stop || !embed()) return false;
+    keys = open_key_connection(address);
+    return true;
+  }
+
+  static DBusConnection* open_key_connection(const std::string& address) {
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* c = dbus_connection_open_private(address.c_str(), &err);
+    if (c != nullptr) dbus_connection_set_exit_on_disconnect(c, false);
+    if (c != nullptr && !dbus_bus_register(c, &err)) {
+      close_connection(c);
+      c = nullptr;
+    }
+    dbus_error_free(&err);
+    return c;
   }
 
   bool embed() {
@@ -252,6 +286,53 @@ struct Accessibility::Bridge {
       dbus_message_unref(m);
     }
     dbus_connection_flush(bus);
+  }
+
+  // --- keys (the program's thread) --------------------------------------
+
+  // Asks the registry's listeners (a screen reader) whether they keep the key.
+  bool reader_keeps(const ReaderKey& k, unsigned keycode, Uint32 time) {
+    DBusConnection* c = keys.load();
+    if (c == nullptr || k.keysym == 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), registry_rests_until)) return false;
+    if (!dbus_connection_get_is_connected(c)) {
+      close_connection(keys.exchange(nullptr));  // the bus went away: keys go to the program alone
+      return false;
+    }
+    // Late answers to keys asked about before are of no use any more.
+    while (DBusMessage* stale = dbus_connection_pop_message(c)) dbus_message_unref(stale);
+    DBusMessage* call =
+        dbus_message_new_method_call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry/deviceeventcontroller",
+                                     "org.a11y.atspi.DeviceEventController", "NotifyListenersSync");
+    DBusMessageIter it, st;
+    dbus_message_iter_init_append(call, &it);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_STRUCT, nullptr, &st);
+    const dbus_uint32_t type = k.pressed ? 0 : 1;
+    const dbus_int32_t id = static_cast<dbus_int32_t>(k.keysym);
+    // The registry takes the keycode and the modifiers as 16-bit numbers, as toolkits send them.
+    const dbus_int16_t hw = static_cast<dbus_int16_t>(keycode), mods = static_cast<dbus_int16_t>(k.modifiers);
+    const dbus_int32_t stamp = static_cast<dbus_int32_t>(time);
+    const dbus_bool_t text = k.is_text;
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_UINT32, &type);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT32, &id);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT16, &hw);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT16, &mods);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT32, &stamp);
+    append_string(&st, k.text);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_BOOLEAN, &text);
+    dbus_message_iter_close_container(&it, &st);
+    DBusError err;
+    dbus_error_init(&err);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(c, call, Accessibility::key_timeout_ms, &err);
+    dbus_message_unref(call);
+    dbus_bool_t kept = false;
+    if (reply != nullptr) {
+      if (!dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &kept, DBUS_TYPE_INVALID)) kept = false;
+      dbus_message_unref(reply);
+    } else if (dbus_error_has_name(&err, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&err, DBUS_ERROR_TIMEOUT)) {
+      registry_rests_until = SDL_GetTicks() + kRegistryRestMs;
+    }
+    dbus_error_free(&err);
+    return kept;
   }
 
   // --- events -----------------------------------------------------------
@@ -626,6 +707,22 @@ void Accessibility::update(const AccessibleTree& tree, Point origin) {
     bridge_->origin = origin;
   }
   bridge_->poke();
+}
+
+bool Accessibility::reader_takes(const SDL_KeyboardEvent& key, SDL_Window* window) {
+  if (!bridge_) return false;
+  const auto code = static_cast<std::size_t>(key.keysym.scancode);
+  if (kept_.size() <= code) kept_.resize(code + 1, false);
+  const ReaderKey k = reader_key_of(key);
+  const bool kept = bridge_->reader_keeps(k, x11_keycode(window, k.keysym), key.timestamp);
+  if (k.pressed) {
+    kept_[code] = kept;
+    return kept;
+  }
+  // A release goes where its press went, whatever the reader says of it.
+  const bool press_kept = kept_[code];
+  kept_[code] = false;
+  return press_kept;
 }
 
 void Accessibility::show_box(const AccessibleTree& box, Point origin, bool alert) {

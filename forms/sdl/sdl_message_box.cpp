@@ -122,6 +122,8 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
       audio_.on_finished();
     } else if (accessibility_ && accessibility_->presses(e, Accessibility::box_node + 2)) {
       box.open = false;  // a reader pressed OK
+    } else if (reader_takes(e)) {
+      // a screen reader's command, not the box's
     } else if (e.type == SDL_QUIT) {
       box.open = false;
       SDL_PushEvent(&e);  // the main loop still has to see it

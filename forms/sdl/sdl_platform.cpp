@@ -287,6 +287,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
     return;
   }
   if (accessibility_ && accessibility_->handle(e, *events_)) return;
+  if (reader_takes(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       events_->close_requested();
@@ -340,6 +341,11 @@ void SdlPlatform::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+bool SdlPlatform::reader_takes(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  return accessibility_ && accessibility_->reader_takes(e.key, window_);
 }
 
 TimeOfDay SdlPlatform::utc_time_of_day() {

@@ -83,6 +83,8 @@ class SdlPlatform final : public Platform {
 
  private:
   void handle(const SDL_Event& e);
+  // True for a key a screen reader kept for itself: the program never sees it.
+  bool reader_takes(const SDL_Event& e);
   void invalidate_whole_window();
   // The whole scale the desktop asks for (at least 1); the window is made that much larger.
   int desktop_scale();
