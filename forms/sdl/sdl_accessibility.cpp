@@ -52,6 +52,8 @@ std::uint32_t atspi_role(AccessibleRole role) {
       return 23;  // frame
     case AccessibleRole::dialog:
       return 16;
+    case AccessibleRole::alert:
+      return 2;
     case AccessibleRole::grouping:
       return 99;
     case AccessibleRole::text:
@@ -123,7 +125,9 @@ struct Accessibility::Bridge {
   AccessibleTree box;  // empty: no message box open
   Point box_origin;
   bool box_alert = false;
-  AccessibleTree told;  // what the events have told readers of (the thread's own)
+  int active_window = -1;  // the window that has the keyboard: 0, box_node, or -1 for none
+  AccessibleTree told;     // what the events have told readers of (the thread's own)
+  int told_active = -1;
   int wake[2] = {-1, -1};
   std::atomic<bool> stop{false};
   std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
@@ -337,8 +341,9 @@ struct Accessibility::Bridge {
 
   // --- events -----------------------------------------------------------
 
-  void signal(int id, const char* member, const char* detail, int detail1, const Rect* bounds) {
-    DBusMessage* s = dbus_message_new_signal(path_of(id).c_str(), "org.a11y.atspi.Event.Object", member);
+  void signal(int id, const char* member, const char* detail, int detail1, const Rect* bounds,
+              const char* iface = "org.a11y.atspi.Event.Object") {
+    DBusMessage* s = dbus_message_new_signal(path_of(id).c_str(), iface, member);
     DBusMessageIter it, v, st, dict;
     dbus_message_iter_init_append(s, &it);
     append_string(&it, detail);
@@ -361,17 +366,49 @@ struct Accessibility::Bridge {
   }
 
   void tell_changes() {
-    const AccessibleTree now = view().tree;
+    const View v = view();
+    const AccessibleTree& now = v.tree;
     tell_windows_changed(now);
+    const bool activated = v.active_window != told_active && has_node(now, v.active_window);
+    if (v.active_window != told_active) tell_activation(now, v.active_window);
     for (const AccessibleNode& n : now) {
       const AccessibleNode* before = nullptr;
       for (const AccessibleNode& o : told)
         if (o.id == n.id) before = &o;
-      if (n.focused && (before == nullptr || !before->focused)) signal(n.id, "StateChanged", "focused", 1, nullptr);
+      // A window that becomes active tells its focus again, as on the return from a message box.
+      const bool newly =
+          before == nullptr || !before->focused || (activated && window_of(now, n.id) == v.active_window);
+      if (n.focused && newly) signal(n.id, "StateChanged", "focused", 1, nullptr);
       if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
     }
-    told = std::move(now);
+    told = now;
     dbus_connection_flush(bus);
+  }
+
+  // The window (a node without parent) that holds node `id`.
+  static int window_of(const AccessibleTree& t, int id) {
+    for (int guard = 0; guard < 64; ++guard) {
+      const AccessibleNode* n = nullptr;
+      for (const AccessibleNode& o : t)
+        if (o.id == id) n = &o;
+      if (n == nullptr) return -1;
+      if (n->parent < 0) return n->id;
+      id = n->parent;
+    }
+    return -1;
+  }
+
+  // The window that lost the keyboard is deactivated, the one that took it activated, as toolkits tell it.
+  void tell_activation(const AccessibleTree& now, int active) {
+    if (has_node(now, told_active)) {
+      signal(told_active, "Deactivate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+      signal(told_active, "StateChanged", "active", 0, nullptr);
+    }
+    if (has_node(now, active)) {
+      signal(active, "Activate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+      signal(active, "StateChanged", "active", 1, nullptr);
+    }
+    told_active = has_node(now, active) ? active : -1;
   }
 
   static bool has_node(const AccessibleTree& t, int id) {
@@ -421,6 +458,7 @@ struct Accessibility::Bridge {
     Point origin;
     Point box_origin;
     bool box_alert = false;
+    int active_window = -1;
     Point origin_of(const AccessibleNode& n) const { return n.id >= box_node ? box_origin : origin; }
     bool is_alert(const AccessibleNode* n) const { return n != nullptr && n->id == box_node && box_alert; }
     const AccessibleNode* find(int id) const {
@@ -440,7 +478,7 @@ struct Accessibility::Bridge {
     std::lock_guard lock(mutex);
     AccessibleTree all = tree;
     all.insert(all.end(), box.begin(), box.end());
-    return View{std::move(all), origin, box_origin, box_alert};
+    return View{std::move(all), origin, box_origin, box_alert, active_window};
   }
 
   void refuse(DBusMessage* m, const char* error, const char* text) {
@@ -581,15 +619,13 @@ struct Accessibility::Bridge {
     } else if (call == "GetRoleName" || call == "GetLocalizedRoleName") {
       append_string(it, v.is_alert(node) ? "alert" : node ? std::string(role_name(node->role)) : "application");
     } else if (call == "GetState") {
-      append_states(it, node);
+      append_states(it, node, v.active_window);
     } else if (call == "GetAttributes") {
       DBusMessageIter arr;
       dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "{ss}", &arr);
       dbus_message_iter_close_container(it, &arr);
     } else if (call == "GetRelationSet") {
-      DBusMessageIter arr;
-      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(ua(so))", &arr);
-      dbus_message_iter_close_container(it, &arr);
+      append_relations(it, v, node);
     } else if (call == "GetApplication") {
       append_ref(it, own_name, kRootPath);
     } else if (call == "GetInterfaces") {
@@ -606,9 +642,34 @@ struct Accessibility::Bridge {
     return true;
   }
 
-  static void append_states(DBusMessageIter* it, const AccessibleNode* node) {
+  // Described-by from a node to its description's texts, description-for back.
+  void append_relations(DBusMessageIter* it, const View& v, const AccessibleNode* node) {
+    constexpr dbus_uint32_t kDescriptionFor = 17, kDescribedBy = 18;
+    std::vector<int> describes;
+    if (node != nullptr)
+      for (const AccessibleNode& n : v.tree)
+        for (int d : n.described_by)
+          if (d == node->id) describes.push_back(n.id);
+    DBusMessageIter arr;
+    dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(ua(so))", &arr);
+    auto relation = [&](dbus_uint32_t type, const std::vector<int>& targets) {
+      if (targets.empty()) return;
+      DBusMessageIter st, refs;
+      dbus_message_iter_open_container(&arr, DBUS_TYPE_STRUCT, nullptr, &st);
+      dbus_message_iter_append_basic(&st, DBUS_TYPE_UINT32, &type);
+      dbus_message_iter_open_container(&st, DBUS_TYPE_ARRAY, "(so)", &refs);
+      for (int t : targets) append_ref(&refs, own_name, path_of(t));
+      dbus_message_iter_close_container(&st, &refs);
+      dbus_message_iter_close_container(&arr, &st);
+    };
+    if (node != nullptr) relation(kDescribedBy, node->described_by);
+    relation(kDescriptionFor, describes);
+    dbus_message_iter_close_container(it, &arr);
+  }
+
+  static void append_states(DBusMessageIter* it, const AccessibleNode* node, int active_window) {
     std::uint64_t bits = (1ull << enabled) | (1ull << sensitive) | (1ull << showing) | (1ull << visible);
-    if (node && node->parent < 0) bits |= 1ull << active;
+    if (node && node->parent < 0 && node->id == active_window) bits |= 1ull << active;
     if (node && node->focusable) bits |= 1ull << focusable;
     if (node && node->focused) bits |= 1ull << focused;
     if (!node) bits = 0;
@@ -705,6 +766,7 @@ void Accessibility::update(const AccessibleTree& tree, Point origin) {
     std::lock_guard lock(bridge_->mutex);
     bridge_->tree = tree;
     bridge_->origin = origin;
+    bridge_->active_window = active_;
   }
   bridge_->poke();
 }
@@ -737,6 +799,17 @@ void Accessibility::show_box(const AccessibleTree& box, Point origin, bool alert
 }
 
 void Accessibility::close_box() { show_box({}, {}, false); }
+
+void Accessibility::set_active(int window) {
+  active_ = window;
+  if (!bridge_ || bridge_->given_up) return;
+  {
+    std::lock_guard lock(bridge_->mutex);
+    if (bridge_->active_window == window) return;
+    bridge_->active_window = window;
+  }
+  bridge_->poke();
+}
 
 bool Accessibility::presses(const SDL_Event& e, int id) const {
   return request_event_ != static_cast<Uint32>(-1) && e.type == request_event_ && e.user.code == request_press &&

@@ -47,6 +47,9 @@ class Accessibility {
   // ids from box_node on; `origin` is the box's client area on the screen.
   void show_box(const AccessibleTree& box, Point origin, bool alert);
   void close_box();
+  // The window that has the keyboard: 0 (the window), box_node (the box) or
+  // -1 (neither); readers are told of its activation.
+  void set_active(int window);
   // True when `e` is a reader's press of the box's node `id`.
   bool presses(const SDL_Event& e, int id) const;
   static constexpr int box_node = 90000;
@@ -56,6 +59,7 @@ class Accessibility {
   std::unique_ptr<Bridge> bridge_;
   Uint32 request_event_ = 0;
   std::vector<bool> kept_;  // by scancode: pressed keys a reader kept
+  int active_ = -1;         // the window that has the keyboard (set_active)
 };
 
 }  // namespace forms::sdl

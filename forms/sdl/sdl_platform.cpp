@@ -198,6 +198,7 @@ void SdlPlatform::update_accessibility(const AccessibleTree& tree) {
   Point origin;
   // Wayland tells no window where it stands: positions stay window-relative.
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  accessibility_->set_active(window_active_ ? 0 : -1);
   accessibility_->update(tree, origin);
 }
 
@@ -301,6 +302,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
         invalidate_whole_window();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         invalidate_whole_window();
+      } else if (e.window.windowID == SDL_GetWindowID(window_)) {
+        note_keyboard_focus(e.window);
       }
       break;
     case SDL_MOUSEMOTION: {
@@ -341,6 +344,12 @@ void SdlPlatform::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void SdlPlatform::note_keyboard_focus(const SDL_WindowEvent& e) {
+  if (e.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+  window_active_ = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if (accessibility_) accessibility_->set_active(window_active_ ? 0 : -1);
 }
 
 bool SdlPlatform::reader_takes(const SDL_Event& e) {

@@ -19,6 +19,8 @@ long msaa_role(AccessibleRole role) {
       return ROLE_SYSTEM_CLIENT;
     case AccessibleRole::dialog:
       return ROLE_SYSTEM_DIALOG;
+    case AccessibleRole::alert:
+      return ROLE_SYSTEM_ALERT;
     case AccessibleRole::grouping:
       return ROLE_SYSTEM_GROUPING;
     case AccessibleRole::text:
