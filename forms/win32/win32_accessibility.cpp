@@ -233,6 +233,11 @@ void Accessibility::update(const AccessibleTree& tree) {
   }
 }
 
+void Accessibility::tell_focus() {
+  for (std::size_t i = 1; i < object_->tree.size(); ++i)
+    if (object_->tree[i].focused) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, static_cast<LONG>(i));
+}
+
 LRESULT Accessibility::get_object(WPARAM w, LPARAM l) {
   if (static_cast<LONG>(l) != static_cast<LONG>(OBJID_CLIENT)) return 0;
   return LresultFromObject(__uuidof(IAccessible), w, static_cast<IAccessible*>(object_));
