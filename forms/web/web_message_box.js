@@ -12,7 +12,12 @@ mergeInto(LibraryManager.library, {
       f.modal = true;
       const box = document.createElement('dialog');
       box.className = 'forms-message-box';
-      if (alert) box.setAttribute('role', 'alertdialog');
+      // Every box is an alert dialog, an error box among them: a plain
+      // <dialog> shown modal is not announced to every screen reader (Orca
+      // with Chromium says nothing), an alert dialog is, title and text.
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-modal', 'true');
+      box.dataset.kind = alert ? 'error' : 'information';
       const caption = document.createElement('div');
       caption.className = 'caption';
       caption.id = 'forms-message-box-caption';
