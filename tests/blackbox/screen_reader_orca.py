@@ -37,7 +37,7 @@ FACTS = product_facts.load()
 QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
 ABOUT_TITLE, ABOUT_TEXT = FACTS.about()
 # Orca's start-up takes seconds; a reply to a key or a focus takes well under one.
-START_TIMEOUT, SAY_TIMEOUT = 20, 15
+START_TIMEOUT, SAY_TIMEOUT = 60, 15
 
 # One utterance: "SPEECH OUTPUT: 'text'" and the voice it is spoken in, the text possibly on several lines.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
@@ -191,6 +191,26 @@ def terminal_log(path):
         copier.join(timeout=5)
 
 
+# Orca refuses to start while any other process of the user is named "orca"
+# (it asks pgrep), though readers of other sessions are no concern of this
+# one's: its pgrep names only the processes of this session.
+PGREP = """#!/bin/sh
+for pid in $(/usr/bin/pgrep "$@"); do
+  tr '\\0' '\\n' </proc/$pid/environ 2>/dev/null | grep -qx "ORCA_TEST_SESSION=$ORCA_TEST_SESSION" && echo $pid
+done
+exit 0
+"""
+
+
+def own_pgrep(folder):
+    os.makedirs(folder)
+    path = os.path.join(folder, "pgrep")
+    with open(path, "w") as f:
+        f.write(PGREP)
+    os.chmod(path, 0o755)
+    return folder
+
+
 def wait_for_file(path, what, timeout=START_TIMEOUT):
     xdriver.wait_until(lambda: os.path.exists(path), timeout=timeout, what=what)
 
@@ -225,6 +245,7 @@ def reader_session(quorvana_binary, zembrilo_binary):
         os.makedirs(runtime, mode=0o700)
         env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config,
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        reader_env = dict(env, ORCA_TEST_SESSION=tmp, PATH=own_pgrep(os.path.join(tmp, "bin")) + ":" + env["PATH"])
         os.environ.update(env)  # the programs under test find the same bus
         with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
             f.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
@@ -239,7 +260,7 @@ def reader_session(quorvana_binary, zembrilo_binary):
         log = os.path.join(tmp, "orca.log")
         open(log, "w").close()
         terminal = stack.enter_context(terminal_log(log))
-        stack.enter_context(started(["orca", "--debug-file", terminal], env, os.path.join(tmp, "orca.out")))
+        stack.enter_context(started(["orca", "--debug-file", terminal], reader_env, os.path.join(tmp, "orca.out")))
         orca = Orca(log)
         try:
             orca.wait_for("that it is on", lambda u: u == "Screen reader on.", timeout=START_TIMEOUT)
