@@ -137,8 +137,10 @@ def unanswered(binary, mode):
     with setting(mode) as s, zembrilo_on(s, binary) as program:
         win = xdriver.wait_for_window(TITLE, program.pid)
         xdriver.wait_until(lambda: registered(s), timeout=10, what="zembrilo on the accessibility bus")
+        pressed = time.monotonic()
         xdriver.press_key(win, "Return")
         code = program.wait(timeout=10)
+        print(f"{mode}: zembrilo ended {time.monotonic() - pressed:.2f} s after Return was pressed")
         check(code == 0, f"zembrilo ended with {code} on Return")
         check("press Return" in s.keys(), f"the registry was told of: {s.keys()}")
 
