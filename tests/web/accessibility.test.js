@@ -209,8 +209,10 @@ test('Enter on a focused picture plays its sound, a reader\'s click the other\'s
         [`alertdialog "${FACTS.quorvana.about.title}" — ${read} (focusable)`], opener);
       await page.keyboard.press('Escape');
       await box.waitFor({ state: 'detached' });
-      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), Q.Label5.caption,
-        opener);
+      // The focus comes back to the link once the box has left the page.
+      const back = await page.waitForFunction(() => document.activeElement !== document.body &&
+        document.activeElement.getAttribute('aria-label'), null, { timeout: 5000 }).catch(() => null);
+      assert.equal(back && await back.jsonValue(), Q.Label5.caption, opener);
     }
     assert.equal(await page.evaluate(() => __audio.started.length), 2, 'the link plays nothing');
     assert.deepEqual(errors, []);
