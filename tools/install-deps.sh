@@ -37,7 +37,10 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # The desktop's alert sound the beep plays: libcanberra and the freedesktop sound theme.
   libcanberra0 sound-theme-freedesktop
   # The accessibility bus and a reader of it, for the screen-reader test.
-  at-spi2-core python3-pyatspi dbus-bin)
+  at-spi2-core python3-pyatspi dbus-bin
+  # A real screen reader for the test that listens to both programs, speaking
+  # through speech-dispatcher and espeak-ng into ALSA's null device.
+  orca speech-dispatcher speech-dispatcher-espeak-ng)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),

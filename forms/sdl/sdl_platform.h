@@ -91,6 +91,10 @@ class SdlPlatform final : public Platform {
 
  private:
   void handle(const SDL_Event& e);
+  // True for a key a screen reader kept for itself: the program never sees it.
+  bool reader_takes(const SDL_Event& e);
+  // Readers are told which window has the keyboard.
+  void note_keyboard_focus(const SDL_WindowEvent& e);
   void invalidate_whole_window();
   // The whole scale the desktop asks for (at least 1); the window is made that much larger.
   int desktop_scale();
@@ -119,6 +123,7 @@ class SdlPlatform final : public Platform {
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;
+  bool window_active_ = false;  // the window has the keyboard
   bool x11_ = false;
   // The layout's pixels are drawn scale_ x scale_ device pixels large. SDL
   // gives window positions and sizes in window_units_ per layout pixel: the

@@ -77,8 +77,8 @@ mergeInto(LibraryManager.library, {
     const f = Module.forms;
     if (!f.canvas) return;
     const root = _forms_web_mirror_root();
-    const roles = { window: 'region', dialog: 'dialog', group: 'group', text: '', link: 'link', button: 'button',
-      img: 'img' };
+    const roles = { window: 'region', dialog: 'dialog', alertdialog: 'alertdialog', group: 'group', text: '',
+      link: 'link', button: 'button', img: 'img' };
     const seen = new Map();
     for (const node of f.pending) {
       const known = f.mirrorNodes.get(node.id);

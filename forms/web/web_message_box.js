@@ -12,7 +12,12 @@ mergeInto(LibraryManager.library, {
       f.modal = true;
       const box = document.createElement('dialog');
       box.className = 'forms-message-box';
-      if (alert) box.setAttribute('role', 'alertdialog');
+      // Every box is an alert dialog, an error box among them: a plain
+      // <dialog> shown modal is not announced to every screen reader (Orca
+      // with Chromium says nothing), an alert dialog is, title and text.
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-modal', 'true');
+      box.dataset.kind = alert ? 'error' : 'information';
       const caption = document.createElement('div');
       caption.className = 'caption';
       caption.id = 'forms-message-box-caption';
@@ -84,9 +89,16 @@ mergeInto(LibraryManager.library, {
         box.remove();
         f.queue.length = 0;
         f.modal = false;
-        if (opener && opener.isConnected) _forms_web_focus_mirror(opener);
-        document.dispatchEvent(new CustomEvent('forms-message-box-closed'));
+        // The browser gives the focus back as the box closes, while the box
+        // is still being taken out of the page, and a reader that was inside
+        // it (Orca with Chromium) lets that return pass unsaid: it is given
+        // again a moment later, once the box has left the accessibility tree.
+        if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
         wakeUp();
+        setTimeout(() => {
+          if (opener && opener.isConnected) _forms_web_focus_mirror(opener);
+          document.dispatchEvent(new CustomEvent('forms-message-box-closed'));
+        }, 50);
       });
       document.body.appendChild(box);
       box.showModal();
