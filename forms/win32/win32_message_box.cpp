@@ -7,9 +7,11 @@
 
 namespace forms::win32 {
 
-void Win32Platform::message_box(std::string_view text, std::string_view title, int style) {
+void Win32Platform::message_box(std::string_view text, std::string_view title, int style,
+                                std::function<void()> closed) {
   HWND owner = window_ != nullptr && IsWindowVisible(window_) ? window_ : app_window_;
   MessageBoxW(owner, widen(text).c_str(), widen(title).c_str(), static_cast<UINT>(style));
+  if (closed) closed();
 }
 
 }  // namespace forms::win32
