@@ -238,3 +238,25 @@ test('an error in a handler: the window stays, modal, until its box is closed, t
     await close();
   }
 });
+
+test('a page function that fails inside the program\'s loop stops it with the page\'s message, no uncaught error', async () => {
+  const before = () => {
+    const fill = CanvasRenderingContext2D.prototype.fillRect;
+    CanvasRenderingContext2D.prototype.fillRect = function (...args) {
+      if (window.__failPaint) throw new Error('the canvas failed');
+      return fill.apply(this, args);
+    };
+  };
+  const { page, errors, close } = await open('quorvana', { before, options: DESKTOP });
+  try {
+    await page.evaluate(() => { window.__failPaint = true; });
+    // The pointer over "Sobre..." gives the link its border: the program paints.
+    await page.mouse.move(...(await at(page, 450, 286)));
+    await page.waitForSelector('#missing:not([hidden])', { timeout: 5000 });
+    assert.match(await page.locator('#missing').textContent(), /não pôde ser carregada/);
+    assert.equal(await page.locator('canvas.forms-window').count(), 0);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
