@@ -166,9 +166,13 @@ mergeInto(LibraryManager.library, {
     return document.documentElement.clientHeight || window.innerHeight;
   },
 
-  // The page's file name, as a program's file name stands for the program.
+  // The page's file name, as a program's file name stands for the program:
+  // its UTF-8 bytes, cut to fit `size` with the terminating zero (written
+  // here, not by a helper of the toolchain's, whose set differs by version).
   forms_web_page_name: function (out, size) {
     const name = decodeURIComponent(location.pathname.split('/').pop() || 'index.html');
-    stringToUTF8(name, out, size);
+    const bytes = new TextEncoder().encode(name).subarray(0, size - 1);
+    HEAPU8.set(bytes, out);
+    HEAPU8[out + bytes.length] = 0;
   }
 });

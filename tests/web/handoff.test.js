@@ -239,24 +239,36 @@ test('an error in a handler: the window stays, modal, until its box is closed, t
   }
 });
 
-test('a page function that fails inside the program\'s loop stops it with the page\'s message, no uncaught error', async () => {
-  const before = () => {
+test('a page function that fails in the program stops it with the page\'s message, no uncaught error', async () => {
+  // The canvas fails from the start (the still falls back to none, the
+  // program fails in its first frame), or once the program runs its loop.
+  const cases = [
+    ['at the start', () => { window.__failPaint = true; }, async () => {}],
+    ['in the loop', null, async (page) => {
+      await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
+      await page.evaluate(() => { window.__failPaint = true; });
+      // The pointer over "Sobre..." gives the link its border: the program paints.
+      await page.mouse.move(...(await at(page, 450, 286)));
+    }]
+  ];
+  const failPaint = () => {
     const fill = CanvasRenderingContext2D.prototype.fillRect;
     CanvasRenderingContext2D.prototype.fillRect = function (...args) {
       if (window.__failPaint) throw new Error('the canvas failed');
       return fill.apply(this, args);
     };
   };
-  const { page, errors, close } = await open('quorvana', { before, options: DESKTOP });
-  try {
-    await page.evaluate(() => { window.__failPaint = true; });
-    // The pointer over "Sobre..." gives the link its border: the program paints.
-    await page.mouse.move(...(await at(page, 450, 286)));
-    await page.waitForSelector('#missing:not([hidden])', { timeout: 5000 });
-    assert.match(await page.locator('#missing').textContent(), /não pôde ser carregada/);
-    assert.equal(await page.locator('canvas.forms-window').count(), 0);
-    assert.deepEqual(errors, []);
-  } finally {
-    await close();
+  for (const [when, early, fail] of cases) {
+    const before = `(${failPaint})(); (${early || (() => {})})();`;
+    const { page, errors, close } = await open('quorvana', { before, options: DESKTOP, waitForFrame: false });
+    try {
+      await fail(page);
+      await page.waitForSelector('#missing:not([hidden])', { timeout: 5000 });
+      assert.match(await page.locator('#missing').textContent(), /não pôde ser carregada/, when);
+      assert.equal(await page.locator('canvas.forms-window').count(), 0, when);
+      assert.deepEqual(errors, [], when);
+    } finally {
+      await close();
+    }
   }
 });
