@@ -175,8 +175,8 @@ std::string WebPlatform::program_path() {
 
 }  // namespace forms::web
 
-// Called by the page (web_platform.js) when input is queued, and once to draw
-// the first frame.
+// Called by the page (web_platform.js) whenever input is queued once run() has
+// handed the loop over.
 extern "C" EMSCRIPTEN_KEEPALIVE void forms_web_take_input() {
   if (forms::web::running != nullptr) forms::web::running->take_input();
 }
