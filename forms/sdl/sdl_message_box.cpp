@@ -102,7 +102,12 @@ void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxL
   SDL_UpdateWindowSurface(window);
 }
 
-void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
+void SdlPlatform::message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) {
+  show_message_box(text, title, style);
+  if (closed) closed();
+}
+
+void SdlPlatform::show_message_box(std::string_view text, std::string_view title, int style) {
   BoxState box{layout_message_box(text, style, fonts_), stock_icon(style)};
   SDL_Window* window =
       SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

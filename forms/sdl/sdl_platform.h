@@ -73,7 +73,7 @@ class SdlPlatform final : public Platform {
   int run() override;
   void quit(int exit_code) override;
   void invalidate(Rect r) override;
-  void message_box(std::string_view text, std::string_view title, int style) override;
+  void message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
   void beep() override;
   Size screen_size() override;
@@ -106,6 +106,7 @@ class SdlPlatform final : public Platform {
   int surface_scale(SDL_Window* window, const SDL_Surface* surface) const;
   void push_alert_failed() const;  // from the alert's thread
   // sdl_message_box.cpp
+  void show_message_box(std::string_view text, std::string_view title, int style);
   void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
   SDL_Window* window_ = nullptr;

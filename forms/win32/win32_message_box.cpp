@@ -25,9 +25,11 @@ std::string with_windows_line_breaks(std::string_view text) {
 
 }  // namespace
 
-void Win32Platform::message_box(std::string_view text, std::string_view title, int style) {
+void Win32Platform::message_box(std::string_view text, std::string_view title, int style,
+                                std::function<void()> closed) {
   HWND owner = window_ != nullptr && IsWindowVisible(window_) ? window_ : app_window_;
   MessageBoxW(owner, widen(with_windows_line_breaks(text)).c_str(), widen(title).c_str(), static_cast<UINT>(style));
+  if (closed) closed();
 }
 
 }  // namespace forms::win32
