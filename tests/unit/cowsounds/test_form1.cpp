@@ -261,8 +261,9 @@ TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
 
 TEST_F(Form1Fixture, WithABoxThatDoesNotBlockTheProgramEndsWhenTheErrorBoxIsClosed) {
   platform.boxes_wait = true;
-  window->find("OLE1")->object.reset();
-  window->find("OLE1")->object_error = "no sound device";
+  forms::ContainedObject* ole1 = forms::contained_object(*window->find("OLE1"));
+  ole1->object.reset();
+  ole1->error = "no sound device";
   click(at("Picture1", 60, 60));
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_EQ(platform.quits, 0) << "the window stays while its error box is open";
