@@ -75,7 +75,11 @@ case "$what" in
   test)
     packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
     if runs_i386; then
-      packages+=(wine32:i386)
+      # With ALSA's plugins installed for amd64 (PulseAudio, which the browser
+      # tests' Firefox plays through, brings them), their configuration names
+      # plugins the 32-bit ALSA library must find too, or the 32-bit Wine opens
+      # no sound device at all.
+      packages+=(wine32:i386 libasound2-plugins:i386)
     else
       echo "This kernel does not run 32-bit x86 programs: the 32-bit Windows programs are checked, not run, under Wine."
     fi
