@@ -13,7 +13,7 @@ names=()
 while read -r name folder; do
   folder_of[$name]=$folder
   names+=("$name")
-done < <(grep -v '^#' programs.txt)
+done < <(grep -v -e '^#' -e '^ *$' programs.txt)
 program=${1:-${names[0]}}
 if [ -z "${folder_of[$program]:-}" ]; then
   echo "usage: run.sh [$(IFS='|'; echo "${names[*]}")]" >&2
