@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
-"""Start to window shown for quorvana.exe and zembrilo.exe under Wine, against
-an empty Win32 window in the same run; prints the medians and the ratios.
+"""Start to window shown for each program's .exe (programs.txt) under Wine,
+against an empty Win32 window in the same run; prints the medians and the
+ratios.
 Run it on a private X display:
     tests/blackbox/with-xvfb.sh /usr/bin/python3 bench/wine_startup.py [build/windows] [runs]"""
 
@@ -20,6 +21,10 @@ ROOT = Path(__file__).resolve().parents[1]
 build = Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/windows").resolve()
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 wine = WineEnv(build)
+# Each program's .exe in the build, from programs.txt ("<program> <folder>" a line).
+programs = {name: build / folder / f"{name}.exe"
+            for name, folder in (line.split() for line in (ROOT / "programs.txt").read_text().splitlines()
+                                 if line.strip() and not line.startswith("#"))}
 
 
 def time_to_window(exe, title):
@@ -45,9 +50,8 @@ def main():
     wine.prepare()
     try:
         facts = wine.product_facts(build)
-        programs = {"quorvana": build / "cowsounds/quorvana.exe", "zembrilo": build / "fakeerror/zembrilo.exe"}
         time_to_window(empty, "Empty window")  # warm-up: Wine's own start-up files
-        times = {"empty": [], "quorvana": [], "zembrilo": []}
+        times = {"empty": [], **{name: [] for name in programs}}
         for _ in range(runs):
             times["empty"].append(time_to_window(empty, "Empty window"))
             for name, exe in programs.items():
@@ -57,7 +61,7 @@ def main():
     medians = {k: statistics.median(v) for k, v in times.items()}
     print(f"start to window shown, median of {runs}: " +
           ", ".join(f"{k} {v * 1000:.0f} ms" for k, v in medians.items()))
-    for program in ("quorvana", "zembrilo"):
+    for program in programs:
         print(f"{program} / empty window: {medians[program] / medians['empty']:.2f}")
 
 

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
 # What a user downloads, made by the "package" presets into build/packages/:
-#  - one Debian package per program (CPack, from the install rules of the
-#    components quorvana and zembrilo);
+#  - one Debian package per program of programs.txt (CPack, from the install
+#    rules of the component of each, named as the program);
 #  - the Windows programs, 32-bit x86 and x86-64, in one zip, and the web
 #    site's archive when a web build exists (packaging/pack_extras.cmake, run
 #    by CPack after the Debian packages).
@@ -32,7 +32,7 @@ endfunction()
 # Per program: the manual pages (English and Brazilian Portuguese), and the
 # changelog and copyright of its Debian package.
 set(_docs_out ${CMAKE_BINARY_DIR}/package-docs)
-foreach(program quorvana zembrilo)
+foreach(program IN LISTS PROGRAMS)
   set(VERSION ${PROJECT_VERSION})
   set(PACKAGE ${program})
   set(MAINTAINER ${PACKAGE_MAINTAINER})
@@ -75,14 +75,16 @@ set(CPACK_PACKAGE_CONTACT ${PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL quorvana zembrilo)
+set(CPACK_COMPONENTS_ALL ${PROGRAMS})
 set(CPACK_COMPONENTS_GROUPING IGNORE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-foreach(program quorvana zembrilo)
+# Each program's description and the packages it recommends beyond these are
+# in its program.cmake.
+foreach(program IN LISTS PROGRAMS)
   string(TOUPPER ${program} P)
   set(CPACK_DEBIAN_${P}_PACKAGE_NAME ${program})
   # The SDL backend draws the classic fonts with Liberation Sans, found through fontconfig.
@@ -91,22 +93,11 @@ foreach(program quorvana zembrilo)
   # draws the title bar through libdecor, whose plugin Debian only recommends:
   # without it the window has no title bar and no close button.
   set(CPACK_DEBIAN_${P}_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo | libdecor-0-plugin-1")
+  if(PROGRAM_DEBIAN_RECOMMENDS_${program})
+    string(APPEND CPACK_DEBIAN_${P}_PACKAGE_RECOMMENDS ", ${PROGRAM_DEBIAN_RECOMMENDS_${program}}")
+  endif()
+  set(CPACK_DEBIAN_${P}_DESCRIPTION "${PROGRAM_DEBIAN_DESCRIPTION_${program}}")
 endforeach()
-# zembrilo's beep is the desktop's alert sound, played through libcanberra
-# (loaded at run time) from the sound theme; without them it plays a tone.
-string(APPEND CPACK_DEBIAN_ZEMBRILO_PACKAGE_RECOMMENDS ", libcanberra0, sound-theme-freedesktop")
-# (No straight double quotes in a description: CPack's control writer mangles them.)
-set(CPACK_DEBIAN_QUORVANA_DESCRIPTION
-    "joke: how to tell whether your cow has QUORVANA
-A window in Portuguese with two photographs of a cow: a normal cow and the
-same cow with QUORVANA, its eyes gone cartoonish. A click on a photograph
-plays that cow's sound; the link “Sobre...” opens the About box.")
-set(CPACK_DEBIAN_ZEMBRILO_DESCRIPTION
-    "joke: a fake system error whose No button runs away
-A prank in Portuguese: a dialog titled “Erro do sistema” asks the user an
-embarrassing question. Whenever the pointer moves over “Não” (no), the
-button jumps elsewhere in the dialog with a beep, so only “Sim” (yes) can
-be clicked.")
 
 # --- After the Debian packages: the Windows zip and the web site's archive
 if(PACKAGE_WINDOWS)
@@ -128,6 +119,11 @@ if(PACKAGE_WINDOWS)
   set(CPACK_PYTHON ${Python3_EXECUTABLE})
   set(CPACK_NOTICES_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/notices.py)
   set(CPACK_ZIP_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/zip_folder.py)
+  # Each program's file in a Windows build folder.
+  set(CPACK_WINDOWS_PROGRAMS)
+  foreach(program IN LISTS PROGRAMS)
+    list(APPEND CPACK_WINDOWS_PROGRAMS ${PROGRAM_FOLDER_${program}}/${program}.exe)
+  endforeach()
 endif()
 set(CPACK_WEB_SITE_DIR ${PACKAGE_WEB_SITE_DIR})
 # The commit packed, which the web site must have been built from ("none"

@@ -12,6 +12,20 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 
+
+def program_names():
+    """The programs' names, in the order of programs.txt ("<program> <folder>" a line)."""
+    lines = (ROOT / "programs.txt").read_text(encoding="utf-8").splitlines()
+    return [line.split()[0] for line in lines if line.strip() and not line.startswith("#")]
+
+
+def joined(names):
+    """"a", "a and b", "a, b and c"."""
+    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+
+
+PROGRAMS = program_names()
+
 # Each text as the build machine's Debian package installs it: (package, file).
 MINGW_COPYRIGHT = ("mingw-w64-common", "/usr/share/doc/mingw-w64-common/copyright")
 EMSCRIPTEN_COPYRIGHT = ("emscripten", "/usr/share/doc/emscripten/copyright")
@@ -25,26 +39,27 @@ GPL2 = ("base-files", "/usr/share/common-licenses/GPL-2")
 TITLE = {"windows": "the Windows programs", "web": "the web site"}
 NOTICES = {
     "windows": [
-        ("winpthreads and the mingw-w64 C runtime", "linked into quorvana.exe and zembrilo.exe",
+        ("winpthreads and the mingw-w64 C runtime", f"linked into {joined([p + '.exe' for p in PROGRAMS])}",
          MINGW_COPYRIGHT, ("*", "mingw-w64-crt/", "mingw-w64-libraries/winpthreads/include/",
                            "mingw-w64-libraries/winpthreads/src/", "mingw-w64-libraries/winpthreads/*")),
     ],
     "web": [
-        ("musl, emscripten's C library", "compiled into quorvana.wasm and zembrilo.wasm",
+        ("musl, emscripten's C library", f"compiled into {joined([p + '.wasm' for p in PROGRAMS])}",
          MUSL_COPYRIGHT, None),
         ("emscripten (its C library, runtime and C++ library support)",
          "compiled into the .wasm files and into the pages, which carry the programs' scripts inline",
          EMSCRIPTEN_COPYRIGHT, ("*",)),
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf, and the"
          " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2, which"
-         " quorvana.html and zembrilo.html carry inline",
+         f" {joined([p + '.html' for p in PROGRAMS])} carry inline",
          FONTS_COPYRIGHT, None),
         ("The GNU General Public License version 2, which Liberation Sans's licence names",
          "the licence of the fonts, with the exceptions above", GPL2, None),
     ],
 }
 NOTE = {
-    "windows": "Both programs are also linked with GCC's runtime libraries (libgcc,\n"
+    "windows": ("Both programs are" if len(PROGRAMS) == 2 else "Each program is") +
+               " also linked with GCC's runtime libraries (libgcc,\n"
                "libstdc++), which the GCC Runtime Library Exception lets us ship\n"
                "under our own licence.\n",
     "web": "",
@@ -96,7 +111,7 @@ def excerpt(text, patterns):
 
 
 def notices(target):
-    heading = f"Third-party parts of quorvana and zembrilo: {TITLE[target]}"
+    heading = f"Third-party parts of {joined(PROGRAMS)}: {TITLE[target]}"
     parts = [f"{heading}\n{'=' * len(heading)}\n\n"
              "Our own code, pictures and sounds are under the MIT licence (LICENSE.txt).\n"
              "The files also carry the following parts of other projects, each under\n"

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
 # Run by CPack after the Debian packages, in the same package folder:
-#  - the Windows programs of each cross build in CPACK_WINDOWS_BUILDS
-#    ("<folder in the zip>=<build dir>;..."), with the read-me, the licence and
-#    the third-party notices, in one zip;
+#  - the Windows programs (CPACK_WINDOWS_PROGRAMS, each a path in a build
+#    folder) of each cross build in CPACK_WINDOWS_BUILDS ("<folder in the
+#    zip>=<build dir>;..."), with the read-me, the licence and the
+#    third-party notices, in one zip;
 #  - the web build's static site (CPACK_WEB_SITE_DIR), when it exists, as a
 #    .tar.gz, once it is checked to hold exactly what the web build of the same
 #    commit made (check_site.cmake).
@@ -52,7 +53,7 @@ if(CPACK_WINDOWS_BUILDS)
     string(REGEX MATCH "^([^=]+)=(.+)$" _ "${build}")
     set(folder ${stage}/${name}/${CMAKE_MATCH_1})
     file(MAKE_DIRECTORY ${folder})
-    foreach(exe cowsounds/quorvana.exe fakeerror/zembrilo.exe)
+    foreach(exe IN LISTS CPACK_WINDOWS_PROGRAMS)
       if(NOT EXISTS ${CMAKE_MATCH_2}/${exe})
         message(FATAL_ERROR "${CMAKE_MATCH_2}/${exe} is missing: build the Windows programs first")
       endif()

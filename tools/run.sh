@@ -1,17 +1,25 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
-# run.sh [quorvana|zembrilo]: installs what is missing, builds, and opens the
-# program on the desktop. Without a display it says so, runs the program on a
-# private virtual display instead and saves a screenshot of its window.
+# run.sh [quorvana|zembrilo|...]: installs what is missing, builds, and opens
+# the program (one of programs.txt, the first by default) on the desktop.
+# Without a display it says so, runs the program on a private virtual display
+# instead and saves a screenshot of its window.
 set -eu
 cd "$(dirname "$0")/.."
-program=${1:-quorvana}
-case "$program" in
-  quorvana) binary=build/default/cowsounds/quorvana ;;
-  zembrilo) binary=build/default/fakeerror/zembrilo ;;
-  *) echo "usage: run.sh [quorvana|zembrilo]" >&2; exit 2 ;;
-esac
+# The programs and their folders, from programs.txt ("<program> <folder>" a line).
+declare -A folder_of
+names=()
+while read -r name folder; do
+  folder_of[$name]=$folder
+  names+=("$name")
+done < <(grep -v -e '^#' -e '^ *$' programs.txt)
+program=${1:-${names[0]}}
+if [ -z "${folder_of[$program]:-}" ]; then
+  echo "usage: run.sh [$(IFS='|'; echo "${names[*]}")]" >&2
+  exit 2
+fi
+binary=build/default/${folder_of[$program]}/$program
 
 bash tools/install-deps.sh run
 cmake --preset default >/dev/null

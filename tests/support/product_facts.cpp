@@ -1,35 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// Prints what the tests outside C++ need to know of both programs, read from
-// their window descriptions, as JSON: each window's caption and size, and each
-// control's rectangle in client pixels and caption; quorvana's About box.
-// The build writes it to product_facts.json beside this program.
+// Prints what the tests outside C++ need to know of the programs, read from
+// their window descriptions, as JSON: a member per program, the value its
+// product_facts.cpp gives (each window's caption and size, and each control's
+// rectangle in client pixels and caption; what more it adds, as quorvana's
+// About box). The build writes it to product_facts.json beside this program.
+#include "product_facts.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "cowsounds/form1.h"
-#include "cowsounds/handlers.h"
-#include "fakeerror/tform1.h"
-
 namespace {
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 const forms::ControlRecord* find(const forms::WindowDescription& d, std::string_view name) {
   for (const auto& c : d.controls)
@@ -50,6 +32,27 @@ std::string rect(const forms::WindowDescription& d, const forms::ControlRecord& 
          std::to_string(px(c.height)) + "]";
 }
 
+}  // namespace
+
+namespace product_facts {
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 std::string window(const forms::WindowDescription& d, std::string_view extra) {
   const auto& s = d.window;
   const auto px = [&s](int v) { return std::to_string(forms::to_pixels(s.units, v)); };
@@ -66,13 +69,16 @@ std::string window(const forms::WindowDescription& d, std::string_view extra) {
   return out + "}" + std::string(extra) + "}";
 }
 
-}  // namespace
+}  // namespace product_facts
 
 int main() {
-  const std::string about = ", \"about\": {\"title\": " + quoted(cowsounds::kAboutTitle) +
-                            ", \"text\": " + quoted(cowsounds::about_text()) + "}";
-  const std::string json = "{\"quorvana\": " + window(cowsounds::form1_description(), about) +
-                           ",\n\"zembrilo\": " + window(fakeerror::tform1_description().window, "") + "}\n";
+  std::string json = "{";
+  const char* comma = "";
+  for (const auto& program : product_facts::kPrograms) {
+    json += std::string(comma) + "\"" + program.name + "\": " + program.facts();
+    comma = ",\n";
+  }
+  json += "}\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
   return 0;
 }

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
+// quorvana's facts for the tests outside C++ (tests/support/product_facts.cpp):
+// its window, and its About box's title and text.
+#include "product_facts.h"
+
+#include <string>
+
+#include "cowsounds/form1.h"
+#include "cowsounds/handlers.h"
+
+std::string product_facts::quorvana() {
+  const std::string about = ", \"about\": {\"title\": " + quoted(cowsounds::kAboutTitle) +
+                            ", \"text\": " + quoted(cowsounds::about_text()) + "}";
+  return window(cowsounds::form1_description(), about);
+}
