@@ -102,3 +102,9 @@ if [[ " ${missing[*]} " == *:i386\ * ]] && ! dpkg --print-foreign-architectures 
 fi
 $sudo "${apt[@]}" update -q
 DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+# The tests start nginx themselves, unprivileged, with the site's configuration;
+# the system-wide server Debian's package starts on port 80 serves nothing of
+# ours, so when it came with this install it is stopped and not started again.
+if [[ " ${missing[*]} " == *" nginx "* ]] && command -v systemctl >/dev/null 2>&1 && [ -d /run/systemd/system ]; then
+  $sudo systemctl disable --now nginx >/dev/null 2>&1 || true
+fi
