@@ -55,10 +55,13 @@ runs_i386() {
 }
 
 # The browser pages: emscripten builds them, fontTools subsets their fonts,
-# Chromium runs their tests, npm brings playwright-core. npm only when there
-# is none: Node.js from elsewhere (nodesource) carries its own and conflicts
-# with Debian's package.
-web_packages=(emscripten chromium nodejs python3 python3-fonttools python3-brotli)
+# Chromium, Firefox ESR and WebKitGTK (its WebDriver, and the GObject
+# bindings its bare test browser is written with) run their tests, with a
+# private PulseAudio for sound; npm brings playwright-core and puppeteer-core.
+# npm only when there is none: Node.js from elsewhere (nodesource) carries its
+# own and conflicts with Debian's package.
+web_packages=(emscripten chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio xvfb nodejs
+  python3 python3-fonttools python3-brotli)
 command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 
 packages=("${build_packages[@]}")
