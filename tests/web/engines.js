@@ -33,18 +33,24 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const DEFAULT_VIEW = { width: 800, height: 600, dpr: 1, touch: false, before: null, waitForFrame: true };
 
 // Records every buffer started on Web Audio (a copy of its samples and its
-// rate) and every stop, before the page's own scripts run.
+// rate), every stop, and every start while an earlier buffer still played
+// (`overlaps`: neither stopped nor ended), before the page's own scripts run.
 function recordAudio() {
-  window.__audio = { started: [], stops: 0 };
+  window.__audio = { started: [], stops: 0, overlaps: 0 };
   if (typeof AudioBufferSourceNode === 'undefined') return;
+  const playing = new Set();
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     window.__audio.started.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+    if (playing.size > 0) window.__audio.overlaps += 1;
+    playing.add(this);
+    this.addEventListener('ended', () => playing.delete(this));
     return start.apply(this, args);
   };
   const stop = AudioBufferSourceNode.prototype.stop;
   AudioBufferSourceNode.prototype.stop = function (...args) {
     window.__audio.stops += 1;
+    playing.delete(this);
     return stop.apply(this, args);
   };
 }
@@ -75,16 +81,17 @@ const keyParts = (keys) => {
 
 // ---- Chromium (playwright-core) ----
 function chromium() {
-  let browser = null;
+  let launched = null;
   return {
     name: 'chromium',
     async open(url, view) {
       const v = { ...DEFAULT_VIEW, ...view };
-      if (!browser) {
+      if (!launched) {
         const { chromium: launcher } = require('playwright-core');
-        browser = await launcher.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        launched = launcher.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
           args: CHROMIUM_FLAGS });
       }
+      const browser = await launched;
       const context = await browser.newContext({ viewport: { width: v.width, height: v.height },
         deviceScaleFactor: v.dpr, hasTouch: v.touch, isMobile: v.touch });
       const page = await context.newPage();
@@ -109,24 +116,25 @@ function chromium() {
       return driven;
     },
     async quit() {
-      if (browser) await browser.close();
-      browser = null;
+      if (launched) await (await launched).close();
+      launched = null;
     }
   };
 }
 
 // ---- Firefox ESR (puppeteer-core over WebDriver BiDi) ----
 function firefox() {
-  let browser = null;
+  let launched = null;
   return {
     name: 'firefox',
     async open(url, view) {
       const v = { ...DEFAULT_VIEW, ...view };
-      if (!browser) {
+      if (!launched) {
         const puppeteer = require('puppeteer-core');
-        browser = await puppeteer.launch({ browser: 'firefox', headless: true,
+        launched = puppeteer.launch({ browser: 'firefox', headless: true,
           executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr' });
       }
+      const browser = await launched;
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       const errors = [];
@@ -140,8 +148,8 @@ function firefox() {
       const name = (k) => (k === 'Space' ? ' ' : k);
       const driven = {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
-        waitForFunction: (fn, arg, options = {}) => page.waitForFunction(fn, { polling: 50, timeout: 15000, ...options },
-          arg),
+        waitForFunction: (fn, arg, options = {}) =>
+          page.waitForFunction(fn, { polling: 50, timeout: 15000, ...options }, arg),
         move: (x, y) => page.mouse.move(x, y),
         click: (x, y) => page.mouse.click(x, y),
         tap: (x, y) => page.touchscreen.tap(x, y),
@@ -159,8 +167,8 @@ function firefox() {
       return driven;
     },
     async quit() {
-      if (browser) await browser.close();
-      browser = null;
+      if (launched) await (await launched).close();
+      launched = null;
     }
   };
 }
@@ -181,12 +189,14 @@ const WEBDRIVER_KEYS = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Space
 
 function webkit() {
   let driver = null;
+  let started = null;
   let base = null;
   const call = async (method, where, body) => {
     const r = await fetch(base + where, { method, headers: { 'content-type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body) });
     const reply = await r.json();
-    if (reply.value && reply.value.error) throw new Error(`WebDriver ${where}: ${reply.value.error}: ${reply.value.message}`);
+    const { error, message } = reply.value || {};
+    if (error) throw new Error(`WebDriver ${where}: ${error}: ${message}`);
     return reply.value;
   };
   const start = async () => {
@@ -208,7 +218,8 @@ function webkit() {
     name: 'webkit',
     async open(url, view) {
       const v = { ...DEFAULT_VIEW, ...view };
-      if (!driver) await start();
+      if (!started) started = start();
+      await started;
       const scripts = fs.mkdtempSync(path.join(os.tmpdir(), 'bare-webkit-'));
       const userScript = path.join(scripts, 'before.js');
       const body = [recordErrors, recordAudio, v.before].filter(Boolean).map((f) => `(${f})();`).join('\n');
@@ -260,9 +271,11 @@ function webkit() {
     },
     async quit() {
       if (!driver) return;
+      const exited = new Promise((resolve) => driver.once('exit', resolve));
       driver.kill();
-      await new Promise((resolve) => driver.once('exit', resolve));
+      await exited;
       driver = null;
+      started = null;
     }
   };
 }
