@@ -258,7 +258,12 @@ function webkit() {
             ...modifiers.reverse().map((m) => ({ type: 'keyUp', value: code(m) }))];
           await call('POST', `${id}/actions`, { actions: [{ type: 'key', id: 'keyboard', actions }] });
         },
-        screenshot: async () => Buffer.from(await call('GET', `${id}/screenshot`), 'base64'),
+        async screenshot() {
+          // What the last frames drew, painted: two animation frames on.
+          const painted = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true))));
+          await evaluate(painted);
+          return Buffer.from(await call('GET', `${id}/screenshot`), 'base64');
+        },
         errors: () => evaluate(() => window.__errors || []),
         async close() {
           // The session ends even where its window is already gone.

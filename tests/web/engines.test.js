@@ -15,6 +15,7 @@ const { describe, test, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { engine, chosen } = require('./engines');
 const { ROOT, windowRect, frameRects, pixels, naoGlyph, centre, at, settled, readBmp, readWave } = require('./browser');
 
@@ -34,8 +35,57 @@ const FACE = [192, 192, 192];
 const [simX, simY, simW, simH] = Z.btnSim.rect;
 const SIM_CENTRE = [simX + Math.floor(simW / 2), simY + Math.floor(simH / 2)];
 
-// The width and height of a PNG image.
-const pngSize = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
+// A PNG image (8-bit RGB or RGBA, not interlaced, as the engines' screenshots
+// are): its size and px(x, y) giving [r, g, b].
+function readPng(png) {
+  const [width, height] = [png.readUInt32BE(16), png.readUInt32BE(20)];
+  const [depth, type, interlace] = [png[24], png[25], png[28]];
+  assert.ok(depth === 8 && (type === 2 || type === 6) && interlace === 0, `PNG of depth ${depth}, type ${type}`);
+  const channels = type === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const size = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + size));
+    at += 12 + size;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const data = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? data[y * stride + i - channels] : 0;
+      const b = y > 0 ? data[(y - 1) * stride + i] : 0;
+      const c = y > 0 && i >= channels ? data[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c;
+      const [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      data[y * stride + i] = (line[i] + [0, a, b, (a + b) >> 1, paeth][filter]) & 0xff;
+    }
+  }
+  const px = (x, y) => Array.from(data.subarray((y * width + x) * channels, (y * width + x) * channels + 3));
+  return { width, height, px };
+}
+
+// The device pixels where the screen shows the window's canvas otherwise
+// than its backing store holds it: none when the canvas sits on whole device
+// pixels and nothing resamples it.
+async function unsharpPixels(page, shot, client) {
+  const r = await windowRect(page);
+  const backing = await pixels(page, 0, 0, ...client);  // the whole backing store
+  const [ox, oy] = [r.x * r.dpr, r.y * r.dpr];
+  // To within the 1/64 CSS pixel that Chromium lays out in.
+  assert.ok(Math.abs(ox - Math.round(ox)) <= r.dpr / 64 && Math.abs(oy - Math.round(oy)) <= r.dpr / 64,
+    `the canvas at whole device pixels: ${ox}, ${oy}`);
+  let differ = 0;
+  for (let y = 0; y < backing.height; ++y) {
+    for (let x = 0; x < backing.width; ++x) {
+      if (shot.px(Math.round(ox) + x, Math.round(oy) + y).join() !== backing.px(x, y).join()) ++differ;
+    }
+  }
+  return differ;
+}
 
 // A press where the view has a touch screen, else a click.
 async function press(page, v, x, y) {
@@ -142,8 +192,10 @@ describe('every engine', { concurrency: true }, () => {
               await assertWhole(page, v, PROGRAMS[name]);
               await settled(page);
               const png = await page.screenshot();
-              assert.deepEqual(pngSize(png), [v.width * v.dpr, v.height * v.dpr], `${name}, ${label(v)}: screenshot`);
+              const shot = readPng(png);
+              assert.deepEqual([shot.width, shot.height], [v.width * v.dpr, v.height * v.dpr], `${name}, ${label(v)}`);
               keepScreenshot(png, engineName, name, v);
+              assert.equal(await unsharpPixels(page, shot, PROGRAMS[name].client), 0, `${name}, ${label(v)}: as drawn`);
               if (name === 'quorvana' && v.dpr === 1) {
                 await assertPhotograph(page, [34, 42], 'normal-cow.bmp');
                 await assertPhotograph(page, [266, 42], 'sick-cow.bmp');
