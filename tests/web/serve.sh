@@ -13,7 +13,7 @@ folder=$(cd "${2:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
 shift 2
 
 # Both in one install: npm's --no-save removes what it was not asked for.
-drivers=(playwright-core@1.56.1 puppeteer-core@25.16.0)
+drivers=(playwright-core@1.56.1 puppeteer-core@24.43.1)
 have=1
 for d in "${drivers[@]}"; do
   grep -qs "\"version\": \"${d##*@}\"" "$build/node_modules/${d%@*}/package.json" || have=0
