@@ -331,7 +331,7 @@ describe('every engine', { concurrency: true }, () => {
           });
           assert.deepEqual(mirror, { region: ['region', FACTS.zembrilo.caption],
             buttons: [['Sim', ...Z.btnSim.rect], ['Não', ...Z.btnNao.rect]], focused: 'Sim', under: 'forms-window' });
-          // "Não" pressed by a reader neither jumps nor beeps; "Sim" ends it.
+          // "Não" pressed by a reader stays where it is; "Sim" ends the program.
           const first = await naoGlyph(page);
           await page.evaluate(() => document.querySelector('.forms-mirror [aria-label="Não"]').click());
           await settled(page);
