@@ -45,7 +45,7 @@ struct Dialog {
     std::vector<std::string> media_errors;
     if (!app.open(platform, media_errors).ok()) std::abort();
     form->show();
-    form->paint(canvas, {0, 0, 507, 181});
+    form->host().paint(canvas, {0, 0, 507, 181});
     platform.dirty.clear();
   }
 
@@ -53,9 +53,9 @@ struct Dialog {
   std::size_t move_and_repaint(int ms) {
     platform.now = {ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
     const forms::Rect r = form->window().client_rect(*form->btnNao);
-    form->mouse_move({r.x + r.width / 2, r.y + r.height / 2}, 0, 0);
+    form->host().mouse_move({r.x + r.width / 2, r.y + r.height / 2}, 0, 0);
     const std::size_t rects = platform.dirty.size();
-    for (const forms::Rect& d : platform.dirty) form->paint(canvas, d);
+    for (const forms::Rect& d : platform.dirty) form->host().paint(canvas, d);
     platform.dirty.clear();
     return rects;
   }
@@ -103,7 +103,6 @@ void BM_BeepBurstDrains(benchmark::State& state) {
     state.SkipWithError("SDL events did not start");
     return;
   }
-  const Uint32 finished = forms::sdl::AudioOutput::finished_event();
   double worst_ms = 0;
   for (auto _ : state) {
     forms::sdl::AudioOutput out;
@@ -111,7 +110,7 @@ void BM_BeepBurstDrains(benchmark::State& state) {
     const auto last = std::chrono::steady_clock::now();
     SDL_Event e;
     bool drained = false;
-    while (!drained && SDL_WaitEventTimeout(&e, 5000)) drained = e.type == finished;
+    while (!drained && SDL_WaitEventTimeout(&e, 5000)) drained = e.type == out.finished_event();
     if (!drained) {
       state.SkipWithError("the sound output never finished");
       break;

@@ -9,8 +9,9 @@
 # The version of every package is the project's version. The "package" preset
 # compiles as Debian's own packages are compiled (cmake/DebianBuildFlags.cmake).
 # Every package is reproducible: the same commit gives the same bytes, wherever
-# it is built (tools/reproducible.sh checks it). Times in the archives are the
-# last commit's (SOURCE_DATE_EPOCH), files are packed in a fixed order.
+# it is built, from a clone or from a tree without git (tools/reproducible.sh
+# checks both). Times in the archives are the changelog's (SOURCE_DATE_EPOCH),
+# files are packed in a fixed order.
 include(GNUInstallDirs)
 
 set(PACKAGE_MAINTAINER "The quorvana and zembrilo developers <${QUORVANA_CONTACT_EMAIL}>"
@@ -48,22 +49,20 @@ foreach(program quorvana zembrilo)
 endforeach()
 
 # The time every packed file carries: the one given in SOURCE_DATE_EPOCH, else
-# the last commit's, else (a source tree without git) the changelog's; CPack
-# runs with it (packaging/cpack_environment.cmake).
+# the date of the changelog's first entry, as Debian's own packages take it.
+# The changelog is in every tree of a commit (a clone, a source tarball, `git
+# archive` output), so each gives the same time; CPack runs with it
+# (packaging/cpack_environment.cmake).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(_source_date_epoch $ENV{SOURCE_DATE_EPOCH})
 else()
-  execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                  OUTPUT_VARIABLE _source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(NOT _source_date_epoch MATCHES "^[0-9]+$")
-    file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in _signature REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^ -- .*  " "" _changelog_date "${_signature}")
-    execute_process(COMMAND date -d "${_changelog_date}" +%s OUTPUT_VARIABLE _source_date_epoch
-                    OUTPUT_STRIP_TRAILING_WHITESPACE)
-  endif()
-  if(NOT _source_date_epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "No time for the packed files: set SOURCE_DATE_EPOCH")
-  endif()
+  file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog.in _signature REGEX "^ -- " LIMIT_COUNT 1)
+  string(REGEX REPLACE "^ -- .*  " "" _changelog_date "${_signature}")
+  execute_process(COMMAND date -u -d "${_changelog_date}" +%s OUTPUT_VARIABLE _source_date_epoch
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(NOT _source_date_epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "No time for the packed files: set SOURCE_DATE_EPOCH, or give the changelog's first entry a date")
 endif()
 set(CPACK_SOURCE_DATE_EPOCH ${_source_date_epoch})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/cpack_environment.cmake)
@@ -131,6 +130,13 @@ if(PACKAGE_WINDOWS)
   set(CPACK_ZIP_SCRIPT ${CMAKE_SOURCE_DIR}/packaging/zip_folder.py)
 endif()
 set(CPACK_WEB_SITE_DIR ${PACKAGE_WEB_SITE_DIR})
+# The commit packed, which the web site must have been built from ("none"
+# without git: then only its files are checked, packaging/check_site.cmake).
+execute_process(COMMAND git rev-parse HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE CPACK_SOURCE_COMMIT
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE _git_status)
+if(NOT _git_status EQUAL 0 OR NOT CPACK_SOURCE_COMMIT MATCHES "^[0-9a-f]+$")
+  set(CPACK_SOURCE_COMMIT none)
+endif()
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/pack_extras.cmake)
 
 include(CPack)

@@ -5,6 +5,7 @@
 // Canvas; the core and the programs above it never include an OS header.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -115,6 +116,15 @@ struct TimeOfDay {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
+// The time of day `since_epoch` after midnight UTC, 1 January 1970.
+constexpr TimeOfDay time_of_day_at(std::chrono::milliseconds since_epoch) {
+  const long long ms = since_epoch.count() % 86'400'000;
+  return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
+          static_cast<int>(ms % 1000)};
+}
+
+// A service of the seam that is not pure has a common fallback (its default
+// body): a backend may leave it to that, and says so in its list of services.
 class Platform : public TextMetrics {
  public:
   // Opens the one top-level window, hidden. Failure says what is missing.
@@ -136,7 +146,11 @@ class Platform : public TextMetrics {
   virtual Status play_sound(const PcmSound& sound) = 0;
   // The default alert sound; silently skipped without sound output.
   virtual void beep() = 0;
-  virtual TimeOfDay utc_time_of_day() = 0;
+  // Now, in UTC. Common fallback: the standard library's system clock.
+  virtual TimeOfDay utc_time_of_day() {
+    using namespace std::chrono;
+    return time_of_day_at(duration_cast<milliseconds>(system_clock::now().time_since_epoch()));
+  }
   virtual Size screen_size() = 0;  // whole primary display
   virtual int screen_dpi() = 0;
   virtual std::string program_path() = 0;

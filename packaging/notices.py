@@ -12,14 +12,17 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 
-MINGW_COPYRIGHT = "/usr/share/doc/mingw-w64-common/copyright"
-EMSCRIPTEN_COPYRIGHT = "/usr/share/doc/emscripten/copyright"
-MUSL_COPYRIGHT = "/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT"
-FONTS_COPYRIGHT = "/usr/share/doc/fonts-liberation/copyright"
-GPL2 = "/usr/share/common-licenses/GPL-2"
+# Each text as the build machine's Debian package installs it: (package, file).
+MINGW_COPYRIGHT = ("mingw-w64-common", "/usr/share/doc/mingw-w64-common/copyright")
+EMSCRIPTEN_COPYRIGHT = ("emscripten", "/usr/share/doc/emscripten/copyright")
+MUSL_COPYRIGHT = ("emscripten", "/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT")
+FONTS_COPYRIGHT = ("fonts-liberation", "/usr/share/doc/fonts-liberation/copyright")
+GPL2 = ("base-files", "/usr/share/common-licenses/GPL-2")
 
-# Per target: (what, where it is in our files, source file, the Files patterns
-# of a Debian copyright file to keep, or None for the whole file).
+# Per target: what the files are (for the heading), then per part (what, where
+# it is in our files, (Debian package, file), the Files patterns of a Debian
+# copyright file to keep, or None for the whole file).
+TITLE = {"windows": "the Windows programs", "web": "the web site"}
 NOTICES = {
     "windows": [
         ("winpthreads and the mingw-w64 C runtime", "linked into quorvana.exe and zembrilo.exe",
@@ -93,15 +96,16 @@ def excerpt(text, patterns):
 
 
 def notices(target):
-    parts = [f"Third-party parts of the quorvana and zembrilo files for {target}\n"
-             "================================================================\n\n"
+    heading = f"Third-party parts of quorvana and zembrilo: {TITLE[target]}"
+    parts = [f"{heading}\n{'=' * len(heading)}\n\n"
              "Our own code, pictures and sounds are under the MIT licence (LICENSE.txt).\n"
              "The files also carry the following parts of other projects, each under\n"
              "its own licence, given in full below.\n\n" + NOTE[target]]
-    for what, where, source, patterns in NOTICES[target]:
+    for what, where, (package, source), patterns in NOTICES[target]:
         text = Path(source).read_text(encoding="utf-8")
         body = text if patterns is None else excerpt(text, patterns)
-        parts.append(f"\n{'-' * 72}\n{what}\n({where})\nFrom {source}:\n{'-' * 72}\n\n{body}")
+        origin = f"As Debian's {package} package gives it\n(on a Debian system: {source}):"
+        parts.append(f"\n{'-' * 72}\n{what}\n({where})\n{origin}\n{'-' * 72}\n\n{body}")
     return "".join(parts)
 
 

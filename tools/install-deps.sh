@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
 # install-deps.sh [run|web|package|test]: installs the Debian packages the
-# build (run), the browser pages (web), the release packages (package: the
-# Debian packages and the Windows programs, see `cmake --workflow --preset
-# package`) or the build and the whole test suite (test) need. Installs only
-# what is missing; uses sudo when not root. Configuring the project (its tests
-# and benchmarks included) needs the build packages; the test packages are what
-# running the tests needs.
+# build (run), building and serving the browser pages (web: no browser), the
+# release packages (package: the Debian packages and the Windows programs, see
+# `cmake --workflow --preset package`) or the build and the whole test suite
+# (test) need. Installs only what is missing; uses sudo when not root.
+# Configuring the project (its tests and benchmarks included) needs the build
+# packages; the test packages are what running the tests needs.
 set -eu
 what=${1:-run}
 
@@ -55,14 +55,17 @@ runs_i386() {
 }
 
 # The browser pages: emscripten builds them, fontTools subsets their fonts,
-# Chromium, Firefox ESR and WebKitGTK (its WebDriver, and the GObject
-# bindings its bare test browser is written with) run their tests, with a
-# private PulseAudio for sound; npm brings playwright-core and puppeteer-core.
-# npm only when there is none: Node.js from elsewhere (nodesource) carries its
-# own and conflicts with Debian's package.
-web_packages=(emscripten chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio xvfb nodejs
-  python3 python3-fonttools python3-brotli)
-command -v npm >/dev/null 2>&1 || web_packages+=(npm)
+# Node.js makes their stills and serves them (tools/web.sh).
+web_packages=(emscripten nodejs python3 python3-fonttools python3-brotli)
+# Their tests: Chromium, Firefox ESR and WebKitGTK (its WebDriver, and the
+# GObject bindings its bare test browser is written with) run them, with a
+# private PulseAudio for sound; npm brings playwright-core and puppeteer-core,
+# and Debian's nginx serves the site once with the configuration it ships. npm
+# only when there is none: Node.js from elsewhere (nodesource) carries its own
+# and conflicts with Debian's package.
+web_test_packages=(chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio nginx
+  libnginx-mod-http-brotli-static)
+command -v npm >/dev/null 2>&1 || web_test_packages+=(npm)
 
 packages=("${build_packages[@]}")
 case "$what" in
@@ -70,7 +73,7 @@ case "$what" in
   web) packages+=("${web_packages[@]}") ;;
   package) packages+=("${package_packages[@]}") ;;
   test)
-    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}")
+    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
     if runs_i386; then
       packages+=(wine32:i386)
     else

@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// The bitmap button's classes and how it paints: the classic push button face
-// with its picture as the glyph; focused, it is also the default button.
+// The bitmap button's classes, how it paints and how it is described.
 #include "forms/application/bitmap_button.h"
 
 #include "forms/look/button_look.h"
 
 namespace forms {
-
-namespace {
 
 void paint_bitmap_button(Canvas& canvas, TextMetrics& metrics, const Control& c, const ControlPaint& s) {
   const ButtonFace face{c.caption, c.font, c.text_color, &c.picture};
@@ -21,28 +18,12 @@ void describe_bitmap_button(const Window&, const Control& c, AccessibleNode& nod
   if (const char letter = accelerator_of(c.caption); letter != 0) node.shortcut = std::string("Alt+") + letter;
 }
 
-constexpr ButtonClass button_class(ButtonKind kind, ButtonRoles roles) {
-  ButtonClass b;
-  b.name = "BitBtn";
-  b.takes_focus = true;
-  b.pushes = true;
-  b.paint = paint_bitmap_button;
-  b.describe = describe_bitmap_button;
-  b.button_kind = kind;
-  b.roles = roles;
-  return b;
-}
-
-}  // namespace
-
-const ButtonClass bitmap_button_class = button_class(ButtonKind::custom, {});
-const ButtonClass yes_button_class = button_class(ButtonKind::yes, {true, false, mr_yes});
-const ButtonClass no_button_class = button_class(ButtonKind::no, {false, true, mr_no});
+const ButtonClass bitmap_button_class = make_button_class(ButtonKind::custom, {});
+const ButtonClass yes_button_class = make_button_class(ButtonKind::yes, {true, false, mr_yes});
+const ButtonClass no_button_class = make_button_class(ButtonKind::no, {false, true, mr_no});
 
 const ButtonClass* button_class_of(const Control& c) {
-  for (const ButtonClass* b : {&bitmap_button_class, &yes_button_class, &no_button_class})
-    if (c.kind == b) return b;
-  return nullptr;
+  return c.kind->paint == paint_bitmap_button ? static_cast<const ButtonClass*>(c.kind) : nullptr;
 }
 
 }  // namespace forms

@@ -26,11 +26,31 @@ struct ButtonClass : ControlClass {
   ButtonRoles roles;
 };
 
+// How every bitmap button paints and is described: the classic push button
+// face with its picture as the glyph (focused, it is also the default
+// button); a button named by its caption, its accelerator the shortcut.
+void paint_bitmap_button(Canvas& canvas, TextMetrics& metrics, const Control& c, const ControlPaint& s);
+void describe_bitmap_button(const Window& window, const Control& c, AccessibleNode& node);
+
+// A bitmap button's class of the given kind and roles.
+constexpr ButtonClass make_button_class(ButtonKind kind, ButtonRoles roles) {
+  ButtonClass b;
+  b.name = "BitBtn";
+  b.takes_focus = true;
+  b.pushes = true;
+  b.paint = paint_bitmap_button;
+  b.describe = describe_bitmap_button;
+  b.button_kind = kind;
+  b.roles = roles;
+  return b;
+}
+
 extern const ButtonClass bitmap_button_class;  // custom: no role, no result
 extern const ButtonClass yes_button_class;     // default, "yes"
 extern const ButtonClass no_button_class;      // cancel, "no"
 
-// The button class of a control, or null when it is no bitmap button.
+// The button class of a control, or null when it is no bitmap button: every
+// class made by make_button_class is one, wherever it is defined.
 const ButtonClass* button_class_of(const Control& c);
 
 }  // namespace forms

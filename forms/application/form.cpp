@@ -24,7 +24,7 @@ Status Form::read_description(const FormDescription& description, Platform& plat
   if (!built) return fail(built.error());
   window_ = std::move(built).value();
   if (window_->client == Size{}) window_->client = client_for_outer(window_->outer, window_->settings.border);
-  host_ = std::make_unique<FormHost>(platform, *window_);
+  host_ = std::make_unique<FormHost>(platform, *window_, static_cast<WindowBehaviour*>(this));
   if (Status s = bind_by_name(*window_, members(), methods()); !s.ok()) return s;
   attach_buttons(glyphs);
   centre_on_show_ = window_->settings.placement == Placement::centred;
@@ -50,7 +50,7 @@ Status Form::open(std::string_view application_title, const Icon* application_ic
   WindowStyle style = window_style(*window_);
   style.application_title = std::string(application_title);
   style.application_icon = application_icon;
-  if (Status s = platform_->open_window(style, *this); !s.ok()) return s;
+  if (Status s = platform_->open_window(style, *host_); !s.ok()) return s;
   const WindowSettings& ws = window_->settings;
   if (ws.left != 0 || ws.top != 0) platform_->move_window({to_pixels(ws.units, ws.left), to_pixels(ws.units, ws.top)});
   if (settings_.density_scaled) apply_density_scaling(*window_, settings_, platform_->screen_dpi(), *platform_);
@@ -65,20 +65,11 @@ void Form::show() {
     centre_on_show_ = false;
   }
   if (window_->focus == nullptr) {
-    const auto order = tab_order();
+    const auto order = focus_order(*window_);
     if (!order.empty()) window_->focus = order.front();
   }
   platform_->show_window();
   host_->window_shown();
-}
-
-std::vector<Control*> Form::tab_order() const {
-  std::vector<Control*> order;
-  for (const auto& c : window_->controls)
-    if (c->kind->takes_focus && c->tab_index >= 0 && !c->hidden) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
-  return order;
 }
 
 // On the window, the visible client area's top-left is the origin, wherever its contents are scrolled.
@@ -99,7 +90,7 @@ void Form::set_focus(Control* c) { host_->set_focus(c); }
 
 void Form::click_button(Control& button) { host_->press_control(button); }
 
-void Form::finish_event() {
+void Form::event_done() {
   for (const auto& [c, before] : moved_) {
     const Rect after = window_->client_rect(*c);
     if (after == before) continue;
@@ -108,7 +99,6 @@ void Form::finish_event() {
   }
   moved_.clear();
   update_scroll_bars();
-  host_->publish_accessibility();
 }
 
 namespace {
@@ -147,7 +137,7 @@ const ScrollBar* Form::dragged_bar() const {
   return drag_ == Drag::horizontal ? &scroll_.horizontal : drag_ == Drag::vertical ? &scroll_.vertical : nullptr;
 }
 
-bool Form::handle_scroll_down(Point p) {
+bool Form::take_press(Point p) {
   for (const ScrollBar* b : {&scroll_.horizontal, &scroll_.vertical}) {
     const ScrollPart part = scroll_part_at(*b, p);
     if (part == ScrollPart::none) continue;
@@ -166,56 +156,27 @@ bool Form::handle_scroll_down(Point p) {
   return on_bar;
 }
 
-void Form::paint(Canvas& canvas, Rect dirty) {
-  host_->paint(canvas, dirty);
-  paint_scroll_bars(canvas, scroll_, dirty);
-}
+void Form::paint_over(Canvas& canvas, Rect dirty) { paint_scroll_bars(canvas, scroll_, dirty); }
 
-void Form::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
+bool Form::take_move(Point p, bool captured) {
   if (const ScrollBar* b = dragged_bar()) {
     const int start = (b->vertical ? p.y - b->bar.y : p.x - b->bar.x) - drag_offset_;
     const int position = scroll_position_for_thumb(*b, start);
     scroll_to(b->vertical ? Point{window_->scroll.x, position} : Point{position, window_->scroll.y});
-    return;
+    return true;
   }
   // Over the bars nothing moves, unless a control holds the mouse.
-  if (!host_->captured() && (p.x >= scroll_.view.width || p.y >= scroll_.view.height)) return;
-  host_->mouse_move(p, buttons, modifiers);
-  finish_event();
+  return !captured && (p.x >= scroll_.view.width || p.y >= scroll_.view.height);
 }
 
-bool Form::press(Point p, MouseButton button) {
-  if (button != left_button || host_->captured()) return true;
-  if (handle_scroll_down(p)) return false;
-  Control* hit = window_->control_at(p);
-  if (hit != nullptr && hit->kind->takes_focus && hit->tab_index >= 0) set_focus(hit);
+bool Form::take_release(Point) {
+  if (drag_ == Drag::none) return false;
+  drag_ = Drag::none;
   return true;
 }
 
-void Form::mouse_down(Point p, MouseButton button, unsigned modifiers) {
-  if (!press(p, button)) return;
-  host_->mouse_down(p, button, modifiers);
-  finish_event();
-}
-
-void Form::mouse_double_click(Point p, MouseButton button, unsigned modifiers) {
-  if (!press(p, button)) return;
-  host_->mouse_double_click(p, button, modifiers);
-  finish_event();
-}
-
-void Form::mouse_up(Point p, MouseButton button, unsigned modifiers) {
-  if (button == left_button && drag_ != Drag::none) {
-    drag_ = Drag::none;
-    return;
-  }
-  host_->mouse_up(p, button, modifiers);
-  finish_event();
-}
-
-void Form::key_down(const KeyEvent& key) {
-  if (host_->ended()) return;
-  const std::vector<Control*> order = tab_order();
+bool Form::take_key(const KeyEvent& key) {
+  const std::vector<Control*> order = focus_order(*window_);
   std::vector<KeyButton> buttons;
   int focused = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -227,28 +188,12 @@ void Form::key_down(const KeyEvent& key) {
   const KeyOutcome outcome = decide_button_key(key, buttons, focused);
   if (outcome.kind == KeyOutcome::click) click_button(*order[static_cast<std::size_t>(outcome.button)]);
   if (outcome.kind == KeyOutcome::focus) set_focus(order[static_cast<std::size_t>(outcome.button)]);
-  finish_event();
+  return true;
 }
-
-void Form::key_up(const KeyEvent& key) { host_->key_up(key); }
 
 void Form::resized(Size client) {
-  host_->resized(client);
   update_scroll_bars();
   platform_->invalidate({0, 0, client.width, client.height});
-  host_->publish_accessibility();
-}
-
-void Form::close_requested() { host_->close_requested(); }
-
-void Form::accessible_focus(int node) {
-  host_->accessible_focus(node);
-  finish_event();
-}
-
-void Form::accessible_press(int node) {
-  host_->accessible_press(node);
-  finish_event();
 }
 
 }  // namespace forms

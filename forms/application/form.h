@@ -3,10 +3,11 @@
 // Form: a top-level window made from a stored window description, the base of
 // a program's window class. The class declares Control* members and handler
 // methods and lists both by name; reading the description fills the members
-// and binds the handlers the description names. On top of FormHost's mouse
-// routing a form keeps the keyboard focus and the button keys, records button
-// results, shows automatic scroll bars, scales for density, centres itself on
-// first show, and repaints a moved control's old and new rectangles only.
+// and binds the handlers the description names. A form's events take its
+// FormHost's one path; a form plugs into it as the window's behaviour: a press
+// gives the focus, the button keys, automatic scroll bars, and a moved
+// control's old and new rectangles repainted when the event is done. It also
+// records button results, scales for density and centres itself on first show.
 #pragma once
 
 #include <functional>
@@ -27,7 +28,7 @@ namespace forms {
 using FormMember = ControlSlot;
 using FormMembers = ControlSlots;
 
-class Form : public WindowEvents {
+class Form : private WindowBehaviour {
  public:
   Form() = default;
   Form(const Form&) = delete;
@@ -67,33 +68,26 @@ class Form : public WindowEvents {
   // Told of every move, with the rectangles before and after (client pixels).
   std::function<void(const Control&, Rect before, Rect after)> on_control_moved;
 
-  void paint(Canvas& canvas, Rect dirty) override;
-  void mouse_move(Point p, unsigned buttons, unsigned modifiers) override;
-  void mouse_down(Point p, MouseButton button, unsigned modifiers) override;
-  void mouse_up(Point p, MouseButton button, unsigned modifiers) override;
-  void mouse_double_click(Point p, MouseButton button, unsigned modifiers) override;
-  // The button keys (Tab, arrows, Enter, Escape, Alt+letter); a form takes no other key.
-  void key_down(const KeyEvent& key) override;
-  void key_up(const KeyEvent& key) override;
-  void resized(Size client) override;
-  void close_requested() override;
-  void accessible_focus(int node) override;
-  void accessible_press(int node) override;
-
  protected:
   virtual FormMembers members() = 0;
   virtual HandlerTable methods() = 0;
 
  private:
+  // The form's part of each event (WindowBehaviour).
+  bool take_press(Point p) override;  // a press on a scroll bar
+  bool take_move(Point p, bool captured) override;
+  bool take_release(Point p) override;  // ends a thumb's drag
+  // The button keys (Tab, arrows, Enter, Escape, Alt+letter); a form takes no other key.
+  bool take_key(const KeyEvent& key) override;
+  bool focuses_on_press() const override { return true; }
+  void paint_over(Canvas& canvas, Rect dirty) override;  // the scroll bars
+  void resized(Size client) override;
+  void event_done() override;  // repaints what moved, updates the scroll bars
+
   void attach_buttons(const ButtonGlyphs& glyphs);
-  std::vector<Control*> tab_order() const;
   void move_to(Control& c, Point to);
-  void finish_event();  // repaints what moved, updates the scroll bars
   void update_scroll_bars();
   void update_scroll_bars(Point wanted);  // scrolls toward `wanted` as far as the bars allow
-  bool handle_scroll_down(Point p);
-  // Scroll bars and focus first; false when a scroll bar took the press.
-  bool press(Point p, MouseButton button);
   void scroll_to(Point position);
 
   Platform* platform_ = nullptr;

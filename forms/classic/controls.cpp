@@ -47,6 +47,10 @@ void paint_picture(Canvas& canvas, TextMetrics&, const Control& c, const Control
   if (!c.picture.empty()) canvas.draw_image(c.picture, {s.rect.x, s.rect.y});
 }
 
+void fit_label(Control& c, const ControlRecord&, const BuildContext& ctx, std::vector<std::string>&) {
+  if (c.fit_to_text && ctx.text != nullptr) fit_label_to_text(c, *ctx.text);
+}
+
 void describe_frame(const Window&, const Control& c, AccessibleNode& node) {
   node.role = AccessibleRole::grouping;
   node.name = c.caption;
@@ -87,7 +91,8 @@ void describe_picture(const Window&, const Control& c, AccessibleNode& node) {
 const ControlClass frame_class{.name = "Frame", .container = true, .paint = paint_frame, .describe = describe_frame};
 const ControlClass picture_box_class{.name = "PictureBox", .paint = paint_picture_box,
                                      .describe = describe_picture_box};
-const ControlClass label_class{.name = "Label", .windowed = false, .paint = paint_label, .describe = describe_label};
+const ControlClass label_class{.name = "Label", .windowed = false, .build = fit_label, .paint = paint_label,
+                               .describe = describe_label};
 const ControlClass picture_class{.name = "Image", .windowed = false, .paint = paint_picture,
                                  .describe = describe_picture};
 // clang-format on

@@ -23,12 +23,49 @@ WindowStyle window_style(const Window& window) {
   return style;
 }
 
+namespace {
+
+// Makes the container's object with the server registered for its class; the
+// reason it could not be made stays with the container and in `media_errors`.
+void load_object(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
+  ContainedObject held{.data = r.object_data};
+  if (!r.object_data.empty()) {
+    const auto* servers = ctx.object_servers;
+    const auto server = servers ? servers->find(r.object_class) : ObjectServers::const_iterator{};
+    if (servers == nullptr || server == servers->end())
+      held.error = "no server is registered for the object class " + std::string(r.object_class);
+    else if (auto object = server->second(r.object_data); object)
+      held.object = std::move(object).value();
+    else
+      held.error = object.error();
+    if (!held.object) media_errors.push_back(std::string(c.name) + ": " + held.error);
+  }
+  c.state = std::move(held);
+}
+
+}  // namespace
+
 // Shows its object's presentation only when visible; ours never are.
-const ControlClass object_container_class{.name = "OLE"};
+const ControlClass object_container_class{.name = "OLE", .build = load_object};
+
+namespace {
+
+WindowBehaviour& bare_window() {
+  static WindowBehaviour none;
+  return none;
+}
+
+}  // namespace
+
+FormHost::FormHost(Platform& platform, Window& window, WindowBehaviour* behaviour)
+    : platform_(platform), window_(window), behaviour_(behaviour ? *behaviour : bare_window()) {}
 
 Status FormHost::open() { return platform_.open_window(window_style(window_), *this); }
 
-void FormHost::paint(Canvas& canvas, Rect dirty) { paint_window(canvas, window_, platform_, dirty); }
+void FormHost::paint(Canvas& canvas, Rect dirty) {
+  paint_window(canvas, window_, platform_, dirty);
+  behaviour_.paint_over(canvas, dirty);
+}
 
 MouseArgs FormHost::args_for(Control* target, Point p, unsigned buttons, unsigned modifiers) const {
   const Rect r = target ? window_.client_rect(*target) : Rect{-window_.scroll.x, -window_.scroll.y, 0, 0};
@@ -47,11 +84,18 @@ void FormHost::report_unhandled(const Status& failure) {
   platform_.quit(1);
 }
 
-void FormHost::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
-  Control* target = held_ != 0 ? captured_ : window_.control_at(p);
-  const EventHandler& handler = target ? target->on_mouse_move : window_.on_mouse_move;
-  dispatch(handler, target, args_for(target, p, buttons, modifiers));
+void FormHost::finish_event() {
+  behaviour_.event_done();
   publish_accessibility();
+}
+
+void FormHost::mouse_move(Point p, unsigned buttons, unsigned modifiers) {
+  if (!behaviour_.take_move(p, captured())) {
+    Control* target = held_ != 0 ? captured_ : window_.control_at(p);
+    const EventHandler& handler = target ? target->on_mouse_move : window_.on_mouse_move;
+    dispatch(handler, target, args_for(target, p, buttons, modifiers));
+  }
+  finish_event();
 }
 
 void FormHost::set_focus(Control* c) {
@@ -61,7 +105,23 @@ void FormHost::set_focus(Control* c) {
   if (c != nullptr) invalidate(*c);
 }
 
-void FormHost::press_control(Control& c) { dispatch(c.on_click, &c, MouseArgs{}); }
+void FormHost::press_control(Control& c) {
+  class_takes_click(c);
+  dispatch(c.on_click, &c, MouseArgs{});
+}
+
+void FormHost::class_takes_click(Control& c) {
+  if (ended_ || c.kind->click == nullptr) return;
+  c.kind->click(c);
+  invalidate(c);
+}
+
+bool FormHost::focused_class_takes_key(const KeyEvent& key) {
+  Control* c = window_.focus;
+  if (c == nullptr || c->kind->key == nullptr || !c->kind->key(*c, key)) return false;
+  invalidate(*c);
+  return true;
+}
 
 void FormHost::window_shown() {
   shown_ = true;
@@ -78,15 +138,6 @@ void FormHost::publish_accessibility() {
 
 namespace {
 
-std::vector<Control*> focus_order(const Window& window) {
-  std::vector<Control*> order;
-  for (const auto& c : window.controls)
-    if (focusable(*c)) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
-  return order;
-}
-
 // The control after (or before) `from` in `order`, round the end; the first (or last) when `from` is not in it.
 Control* next_in(const std::vector<Control*>& order, const Control* from, bool backward) {
   if (order.empty()) return nullptr;
@@ -101,35 +152,55 @@ Control* next_in(const std::vector<Control*>& order, const Control* from, bool b
 
 void FormHost::key_down(const KeyEvent& key) {
   if (ended_) return;
+  if (!focused_class_takes_key(key) && !behaviour_.take_key(key)) bare_window_key(key);
+  finish_event();
+}
+
+void FormHost::bare_window_key(const KeyEvent& key) {
   if (key.key == Key::tab && (key.modifiers & (ctrl_key | alt_key)) == 0)
     set_focus(next_in(focus_order(window_), window_.focus, (key.modifiers & shift_key) != 0));
   if ((key.key == Key::enter || key.key == Key::space) && key.modifiers == 0 && window_.focus != nullptr)
     press_control(*window_.focus);
-  publish_accessibility();
+}
+
+void FormHost::resized(Size client) {
+  window_.client = client;
+  behaviour_.resized(client);
+  finish_event();
 }
 
 void FormHost::accessible_focus(int node) {
   Control* c = control_of_node(window_, node);
   if (c != nullptr && focusable(*c)) set_focus(c);
-  publish_accessibility();
+  finish_event();
 }
 
 void FormHost::accessible_press(int node) {
   Control* c = control_of_node(window_, node);
   if (c != nullptr) press_control(*c);
-  publish_accessibility();
+  finish_event();
+}
+
+bool FormHost::behaviour_takes_press(Point p, MouseButton button) {
+  if (button != left_button || captured()) return false;
+  if (behaviour_.take_press(p)) return true;
+  if (!behaviour_.focuses_on_press()) return false;
+  if (Control* hit = window_.control_at(p); hit != nullptr && focusable(*hit)) set_focus(hit);
+  return false;
 }
 
 void FormHost::mouse_down(Point p, MouseButton button, unsigned /*modifiers*/) {
-  press(p, button, true);
-  publish_accessibility();
+  if (!behaviour_takes_press(p, button)) press(p, button, true);
+  finish_event();
 }
 
 void FormHost::mouse_double_click(Point p, MouseButton button, unsigned /*modifiers*/) {
   // A control that pushes turns a double-click back into a press; nothing else takes one.
-  const Control* hit = held_ != 0 ? captured_ : window_.control_at(p);
-  press(p, button, hit != nullptr && hit->kind->pushes);
-  publish_accessibility();
+  if (!behaviour_takes_press(p, button)) {
+    const Control* hit = held_ != 0 ? captured_ : window_.control_at(p);
+    press(p, button, hit != nullptr && hit->kind->pushes);
+  }
+  finish_event();
 }
 
 void FormHost::press(Point p, MouseButton button, bool clicks) {
@@ -144,6 +215,11 @@ void FormHost::press(Point p, MouseButton button, bool clicks) {
 }
 
 void FormHost::mouse_up(Point p, MouseButton button, unsigned modifiers) {
+  if (button != left_button || !behaviour_.take_release(p)) release(p, button, modifiers);
+  finish_event();
+}
+
+void FormHost::release(Point p, MouseButton button, unsigned modifiers) {
   if ((held_ & button) == 0) return;  // pressed elsewhere (another window, a scroll bar)
   held_ &= ~static_cast<unsigned>(button);
   Control* down_on = captured_;
@@ -157,9 +233,9 @@ void FormHost::mouse_up(Point p, MouseButton button, unsigned modifiers) {
   }
   const bool inside = Rect{0, 0, window_.client.width, window_.client.height}.contains(p);
   if (!clicks || !inside || window_.control_at(p) != down_on) return;
+  if (down_on != nullptr) class_takes_click(*down_on);
   const EventHandler& handler = down_on ? down_on->on_click : window_.on_click;
   dispatch(handler, down_on, args_for(down_on, p, left_button, modifiers));
-  publish_accessibility();
 }
 
 void FormHost::close_requested() {
@@ -174,10 +250,19 @@ Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
   return Status::success();
 }
 
+ContainedObject* contained_object(Control& c) {
+  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
+}
+
+const ContainedObject* contained_object(const Control& c) {
+  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
+}
+
 Status run_default_action(FormHost& host, Control& container) {
-  if (container.kind != &object_container_class) return fail(std::string(container.name) + " holds no object");
-  if (!container.object) return fail(std::string(container.name) + ": " + container.object_error);
-  return container.object->default_action(host.platform());
+  const ContainedObject* held = contained_object(container);
+  if (held == nullptr) return fail(std::string(container.name) + " holds no object");
+  if (!held->object) return fail(std::string(container.name) + ": " + held->error);
+  return held->object->default_action(host.platform());
 }
 
 }  // namespace forms

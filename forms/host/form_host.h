@@ -10,16 +10,51 @@
 // a double-click is a double-click, which no handler takes, so it makes no
 // click (a control whose class pushes takes it as a press). A control that
 // pushes is held down, and painted so, while the left button is down on it.
+//
+// The host is the one path every event of its window takes, in one order:
+// what the window's behaviour takes first (a form's scroll bars), the
+// hit-test and the capture, the control's class and the bound handler, the
+// behaviour's repaint of what changed, and last the accessible description,
+// sent once when it changed.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
 
 #include "forms/model/window.h"
 #include "forms/platform.h"
 
 namespace forms {
 
+// What a kind of window adds to its host's event path: small hooks the host
+// calls at their place in each event. A bare window has none of them.
+class WindowBehaviour {
+ public:
+  virtual ~WindowBehaviour() = default;
+  // A left press or double-click with nothing captured, before the controls; true: taken.
+  virtual bool take_press(Point) { return false; }
+  // A move before the controls (`captured`: a button is held since a press on a control); true: taken.
+  virtual bool take_move(Point, bool /*captured*/) { return false; }
+  // A left release before the controls; true: taken.
+  virtual bool take_release(Point) { return false; }
+  // A key; true: taken, and the bare window's keys do not run.
+  virtual bool take_key(const KeyEvent&) { return false; }
+  // A press that reaches the controls gives the focus to a focusable control it hits.
+  virtual bool focuses_on_press() const { return false; }
+  // Paints over the controls, inside `dirty`.
+  virtual void paint_over(Canvas&, Rect /*dirty*/) {}
+  // The client area has its new size (already in the window).
+  virtual void resized(Size) {}
+  // The event's handlers have run: repaint what they changed.
+  virtual void event_done() {}
+};
+
 class FormHost : public WindowEvents {
  public:
-  FormHost(Platform& platform, Window& window) : platform_(platform), window_(window) {}
+  // `behaviour` (null: a bare window's) outlives the host.
+  FormHost(Platform& platform, Window& window, WindowBehaviour* behaviour = nullptr);
 
   Platform& platform() { return platform_; }
   Window& window() { return window_; }
@@ -53,22 +88,31 @@ class FormHost : public WindowEvents {
   // Sends the window's accessible description when it changed since it was last sent.
   void publish_accessibility();
 
-  // A bare window's keys: Tab and Shift+Tab move the focus through the
-  // controls that take it, in tab order; Enter and Space press the focused
-  // one. A form (Form) takes keys itself.
+  // A key goes to the focused control's class, then the behaviour; a bare
+  // window's keys, unless either took it: Tab and Shift+Tab
+  // move the focus through the focusable controls, in focus order; Enter and
+  // Space press the focused one.
   void key_down(const KeyEvent& key) override;
   void key_up(const KeyEvent&) override {}
-  void resized(Size client) override { window_.client = client; }
+  void resized(Size client) override;
   void close_requested() override;  // ends the program with exit code 0
   void accessible_focus(int node) override;
   void accessible_press(int node) override;
 
  private:
   MouseArgs args_for(Control* target, Point p, unsigned buttons, unsigned modifiers) const;
+  // A left press the behaviour takes (true), or one that may give the focus first.
+  bool behaviour_takes_press(Point p, MouseButton button);
+  void press(Point p, MouseButton button, bool clicks);
+  void release(Point p, MouseButton button, unsigned modifiers);
+  void bare_window_key(const KeyEvent& key);
+  void class_takes_click(Control& c);                 // the class's own part of a click
+  bool focused_class_takes_key(const KeyEvent& key);  // the focused control's class first
+  void finish_event();                                // the behaviour repaints, then assistive technology is told
 
   Platform& platform_;
   Window& window_;
-  void press(Point p, MouseButton button, bool clicks);
+  WindowBehaviour& behaviour_;
 
   Control* captured_ = nullptr;  // the control the mouse is captured to (null: the window)
   unsigned held_ = 0;            // buttons down since the capture began; none: no capture
@@ -81,6 +125,18 @@ class FormHost : public WindowEvents {
 // An object container: holds an embedded object whose default action runs on
 // request; shows nothing.
 extern const ControlClass object_container_class;
+
+// What an object container keeps: the stored data of its object, the object
+// made from it, or why it could not be made.
+struct ContainedObject {
+  std::span<const std::uint8_t> data;
+  std::shared_ptr<EmbeddedObject> object;  // shared: a control's state is copyable
+  std::string error;
+};
+
+// An object container's own state; null for a control of another class.
+ContainedObject* contained_object(Control& c);
+const ContainedObject* contained_object(const Control& c);
 
 // The platform window a built Window asks for (no application title or icon).
 WindowStyle window_style(const Window& window);

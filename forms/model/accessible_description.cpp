@@ -7,12 +7,6 @@ namespace forms {
 
 namespace {
 
-bool shown(const Control& c) {
-  for (const Control* p = &c; p != nullptr; p = p->parent)
-    if (p->hidden) return false;
-  return true;
-}
-
 bool described(const Control& c) { return c.kind->describe != nullptr && shown(c); }
 
 int node_id_of(const Window& window, const Control* c) {
@@ -43,10 +37,6 @@ AccessibleNode control_node(const Window& window, const Control& c, int id) {
 }
 
 }  // namespace
-
-bool focusable(const Control& c) {
-  return shown(c) && c.tab_index >= 0 && (c.kind->takes_focus || static_cast<bool>(c.on_click));
-}
 
 AccessibleTree describe_window(const Window& window) {
   AccessibleTree tree;

@@ -18,8 +18,4 @@ AccessibleTree describe_window(const Window& window);
 // control assistive technology is not shown.
 Control* control_of_node(const Window& window, int id);
 
-// Takes the keyboard focus: shown, in the tab order, and either of a class
-// that takes the focus or clickable.
-bool focusable(const Control& c);
-
 }  // namespace forms

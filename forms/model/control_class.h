@@ -7,7 +7,9 @@
 // forms ask the class, never the kind by name.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/accessibility.h"
 #include "forms/geometry.h"
@@ -17,6 +19,8 @@ namespace forms {
 
 class Control;
 class Window;
+struct ControlRecord;
+struct BuildContext;
 
 // The plain state a control is painted from.
 struct ControlPaint {
@@ -32,6 +36,19 @@ struct ControlClass {
   bool container = false;    // holds controls, painted and hit inside it
   bool takes_focus = false;  // joins the tab order when it has a tab index
   bool pushes = false;       // a left press holds it down until release; a double-click presses it again
+  // Makes what the class keeps of its record once the control is built (a
+  // label fitted to its text, an object container's object); what it cannot
+  // read adds "<control>: <reason>" to `media_errors`. Null: nothing more.
+  void (*build)(Control& control, const ControlRecord& record, const BuildContext& context,
+                std::vector<std::string>& media_errors) = nullptr;
+  // How a click on the control (a release on it, Enter or Space, a press by
+  // assistive technology) changes what the class keeps in `Control::state`,
+  // before the bound handler runs; the control is repainted. Null: a click
+  // changes nothing of its own.
+  void (*click)(Control& control) = nullptr;
+  // A key while the control has the focus; true: taken, and the control is
+  // repainted. Null, or false: the window's keys have it.
+  bool (*key)(Control& control, const KeyEvent& key) = nullptr;
   // Paints the control inside `state.rect` (clipped to what is dirty); null: nothing to see.
   void (*paint)(Canvas& canvas, TextMetrics& metrics, const Control& control, const ControlPaint& state) = nullptr;
   // Gives the control's node its role, name, description and shortcut (the

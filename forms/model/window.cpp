@@ -48,6 +48,25 @@ Control* Window::control_at(Point p) const {
   }
 }
 
+bool shown(const Control& c) {
+  for (const Control* p = &c; p != nullptr; p = p->parent)
+    if (p->hidden) return false;
+  return true;
+}
+
+bool focusable(const Control& c) {
+  return shown(c) && c.tab_index >= 0 && (c.kind->takes_focus || static_cast<bool>(c.on_click));
+}
+
+std::vector<Control*> focus_order(const Window& window) {
+  std::vector<Control*> order;
+  for (const auto& c : window.controls)
+    if (focusable(*c)) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tab_index < b->tab_index; });
+  return order;
+}
+
 void fit_label_to_text(Control& label, TextMetrics& text) {
   const Size s = text.text_size(label.font, label.caption);
   label.bounds.width = s.width;
@@ -79,32 +98,17 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   c->text_color = r.text_color.value_or(colors::window_text);
   c->fit_to_text = r.fit_to_text;
   c->border = r.border;
-  c->object_class = r.object_class;
-  c->object_data = r.object_data;
   c->bindings = r.events;
   return c;
 }
 
-void load_content(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
-  if (!r.picture.empty() && ctx.read_picture) {
-    auto image = ctx.read_picture(r.picture);
-    if (image)
-      c.picture = std::move(image).value();
-    else
-      media_errors.push_back(std::string(c.name) + ": " + image.error());
-  }
-  if (c.object_data.empty()) return;
-  const auto* servers = ctx.object_servers;
-  const auto server = servers ? servers->find(c.object_class) : ObjectServers::const_iterator{};
-  if (servers == nullptr || server == servers->end()) {
-    c.object_error = "no server is registered for the object class " + std::string(c.object_class);
-  } else if (auto object = server->second(c.object_data); object) {
-    c.object = std::move(object).value();
-    return;
-  } else {
-    c.object_error = object.error();
-  }
-  media_errors.push_back(std::string(c.name) + ": " + c.object_error);
+void load_picture(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
+  if (r.picture.empty() || !ctx.read_picture) return;
+  auto image = ctx.read_picture(r.picture);
+  if (image)
+    c.picture = std::move(image).value();
+  else
+    media_errors.push_back(std::string(c.name) + ": " + image.error());
 }
 
 }  // namespace
@@ -138,8 +142,8 @@ Result<std::unique_ptr<Window>> build_window(const WindowDescription& d, const B
       c->parent = parent;
       parent->children.push_back(c.get());
     }
-    if (c->fit_to_text && ctx.text != nullptr) fit_label_to_text(*c, *ctx.text);
-    load_content(*c, r, ctx, w->media_errors);
+    load_picture(*c, r, ctx, w->media_errors);
+    if (r.kind->build != nullptr) r.kind->build(*c, r, ctx, w->media_errors);
     w->controls.push_back(std::move(c));
   }
   return w;

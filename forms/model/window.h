@@ -5,6 +5,7 @@
 // are attached by name afterwards (bind_by_convention / bind_from_description).
 #pragma once
 
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,11 +50,8 @@ class Control {
   bool fit_to_text = false;
   BorderStyle border = BorderStyle::none;
   Image picture;  // what a picture box or picture shows; a glyph drawn beside a caption
-  std::string_view object_class;
-  std::span<const std::uint8_t> object_data;
-  std::unique_ptr<EmbeddedObject> object;
-  std::string object_error;  // why `object` could not be made
   std::span<const EventBinding> bindings;
+  std::any state;  // what the control's class keeps of its own (its click and key hooks change it)
 
   EventHandler on_click;
   EventHandler on_mouse_move;
@@ -79,7 +77,7 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls;  // creation order
   // Stored media that could not be read when the window was built, each as
   // "<control>: <reason>". The control stays empty (an object container keeps
-  // its reason in object_error too); the program reports them at start-up.
+  // its reason too); the program reports them at start-up.
   std::vector<std::string> media_errors;
   EventHandler on_click;
   EventHandler on_mouse_move;
@@ -105,6 +103,15 @@ struct BuildContext {
 // Builds the window and all its controls, not yet shown. Fails only on a
 // description that breaks its own rules (unknown container, duplicate name).
 Result<std::unique_ptr<Window>> build_window(const WindowDescription& description, const BuildContext& context);
+
+// The one focus rule, for Tab, presses and assistive technology: a control
+// takes the keyboard focus when it is shown (it and every container above it),
+// in the tab order (a tab index), and either of a class that takes the focus
+// or clickable.
+bool shown(const Control& c);
+bool focusable(const Control& c);
+// The focusable controls by tab index, ties in creation order.
+std::vector<Control*> focus_order(const Window& window);
 
 // Re-measures a fit-to-text label (after its font changed).
 void fit_label_to_text(Control& label, TextMetrics& text);

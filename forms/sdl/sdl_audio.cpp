@@ -15,11 +15,6 @@ constexpr int kRate = 8000;
 
 }  // namespace
 
-Uint32 AudioOutput::finished_event() {
-  static const Uint32 type = SDL_RegisterEvents(1);
-  return type;
-}
-
 AudioOutput::~AudioOutput() { stop(); }
 
 void AudioOutput::stop() {
@@ -84,7 +79,7 @@ void AudioOutput::fill(void* self_ptr, Uint8* stream, int len) {
   if (self->position_ >= self->frames_ && !self->finished_posted_) {
     self->finished_posted_ = true;
     SDL_Event e{};
-    e.type = finished_event();
+    e.type = self->finished_event_;
     SDL_PushEvent(&e);
   }
 }

@@ -19,7 +19,7 @@ namespace forms::sdl {
 
 class AudioOutput {
  public:
-  AudioOutput() = default;
+  AudioOutput() : finished_event_(SDL_RegisterEvents(1)) {}
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
   ~AudioOutput();
@@ -31,12 +31,13 @@ class AudioOutput {
   void stop();
   // Call on the event `finished_event()`: closes the device if nothing plays.
   void on_finished();
-  static Uint32 finished_event();
+  Uint32 finished_event() const { return finished_event_; }
 
  private:
   Status open_device();
   static void fill(void* self, Uint8* stream, int len);
 
+  const Uint32 finished_event_;  // the event type it posts, its own
   SDL_AudioDeviceID device_ = 0;
   // Guarded by the device lock.
   const std::uint8_t* data_ = nullptr;

@@ -118,7 +118,7 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
     box.repaint = false;
     flush_paint();  // keep the main window drawn while the box is up
     if (!SDL_WaitEvent(&e)) break;
-    if (e.type == AudioOutput::finished_event()) {
+    if (e.type == audio_.finished_event()) {
       audio_.on_finished();
     } else if (accessibility_ && accessibility_->presses(e, Accessibility::box_node + 2)) {
       box.open = false;  // a reader pressed OK

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +79,6 @@ Status SdlPlatform::start() {
     if (!init_failed) SDL_Quit();
     return fail("no display: " + unreachable_displays(why));
   }
-  alert_failed_event();  // registered here, on the program's own thread
   x11_ = driver == "x11";
   if (x11_) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -238,14 +236,9 @@ void SdlPlatform::flush_paint() {
   if (count > 0) frame_.present(painted, count);
 }
 
-Uint32 SdlPlatform::alert_failed_event() {
-  static const Uint32 type = SDL_RegisterEvents(1);
-  return type;
-}
-
-void SdlPlatform::push_alert_failed() {
+void SdlPlatform::push_alert_failed() const {
   SDL_Event e{};
-  e.type = alert_failed_event();
+  e.type = alert_failed_event_;
   SDL_PushEvent(&e);
 }
 
@@ -278,11 +271,11 @@ void SdlPlatform::quit(int exit_code) {
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
-  if (e.type == AudioOutput::finished_event()) {
+  if (e.type == audio_.finished_event()) {
     audio_.on_finished();
     return;
   }
-  if (e.type == alert_failed_event()) {
+  if (e.type == alert_failed_event_) {
     audio_.beep();  // the desktop's sound could not play: our own tone instead
     return;
   }
@@ -340,14 +333,6 @@ void SdlPlatform::handle(const SDL_Event& e) {
     default:
       break;
   }
-}
-
-TimeOfDay SdlPlatform::utc_time_of_day() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  const long long ms_of_day = (static_cast<long long>(ts.tv_sec) % 86400) * 1000 + ts.tv_nsec / 1000000;
-  return {static_cast<int>(ms_of_day / 3600000), static_cast<int>(ms_of_day / 60000 % 60),
-          static_cast<int>(ms_of_day / 1000 % 60), static_cast<int>(ms_of_day % 1000)};
 }
 
 Size SdlPlatform::screen_size() {

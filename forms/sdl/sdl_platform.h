@@ -1,5 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
+// Services of the seam, [X] implemented here, [ ] left to the common
+// fallback (held to the code by tests/layers/check_backends.py):
+//   [X] open_window   [X] show_window   [X] move_window   [X] run
+//   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
+//   [X] beep          [ ] utc_time_of_day (the standard library's clock)
+//   [X] screen_size   [X] screen_dpi    [X] program_path
+//   [X] update_accessibility
+//   [X] text_size     [X] line_height   [X] ascent
+//
 // SdlPlatform: the Linux backend. Implements Platform with SDL2 (window,
 // events, sound), SDL2_ttf + fontconfig (text) and a few X11 window-manager
 // hints SDL has no call for (Motif decorations, class hint, icon name).
@@ -67,7 +76,6 @@ class SdlPlatform final : public Platform {
   void message_box(std::string_view text, std::string_view title, int style) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
   void beep() override;
-  TimeOfDay utc_time_of_day() override;
   Size screen_size() override;
   int screen_dpi() override;
   std::string program_path() override;
@@ -92,8 +100,7 @@ class SdlPlatform final : public Platform {
   Size layout_size(int w, int h) const;  // rounded up: covers every device pixel
   // How many of `surface`'s pixels a layout pixel of `window` takes.
   int surface_scale(SDL_Window* window, const SDL_Surface* surface) const;
-  static Uint32 alert_failed_event();
-  static void push_alert_failed();
+  void push_alert_failed() const;  // from the alert's thread
   // sdl_message_box.cpp
   void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
@@ -103,8 +110,11 @@ class SdlPlatform final : public Platform {
   SurfaceCache surfaces_;
   WindowFrame frame_;
   AudioOutput audio_;
-  // The desktop's alert sound; when it cannot play, it asks for our own tone instead.
-  DesktopAlert alert_{[] { push_alert_failed(); }};
+  // The desktop's alert sound; when it cannot play, it asks for our own tone
+  // instead, by an event of the platform's own (registered before the alert
+  // can start a thread).
+  const Uint32 alert_failed_event_ = SDL_RegisterEvents(1);
+  DesktopAlert alert_{[this] { push_alert_failed(); }};
   DirtyRegion dirty_;
   bool quit_ = false;
   int exit_code_ = 0;

@@ -1,5 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
+// Services of the seam, [X] implemented here, [ ] left to the common
+// fallback (held to the code by tests/layers/check_backends.py):
+//   [X] open_window   [X] show_window   [X] move_window   [X] run
+//   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
+//   [X] beep          [X] utc_time_of_day
+//   [X] screen_size   [X] screen_dpi    [X] program_path
+//   [X] update_accessibility
+//   [X] text_size     [X] line_height   [X] ascent
+//
 // WebPlatform: the browser backend. Implements Platform for a page compiled
 // to WebAssembly with emscripten: the window is a <canvas> on the page, drawn
 // through its 2D context.

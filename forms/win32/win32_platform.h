@@ -1,5 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
+// Services of the seam, [X] implemented here, [ ] left to the common
+// fallback (held to the code by tests/layers/check_backends.py):
+//   [X] open_window   [X] show_window   [X] move_window   [X] run
+//   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
+//   [X] beep          [X] utc_time_of_day
+//   [X] screen_size   [X] screen_dpi    [X] program_path
+//   [X] update_accessibility
+//   [X] text_size     [X] line_height   [X] ascent
+//
 // Win32Platform: the Windows backend. Implements Platform with plain Win32 and
 // GDI, no toolkit.
 //
@@ -20,7 +29,8 @@
 // hidden application window owning the taskbar entry (WindowStyle's
 // application title and icon); GDI drawing into a memory DC that is copied to
 // the window (double buffering); fonts by CreateFontW; mouse input with
-// capture while a button is held; keyboard input (Alt+letter included, Alt+F4
+// capture while a button is held, double-clicks (CS_DBLCLKS: the second press
+// of one comes as a double-click); keyboard input (Alt+letter included, Alt+F4
 // left to the system, which turns it into a close request); the system's own
 // MessageBoxW owned by the window; waveOut sound output; MessageBeep(0);
 // GetSystemTime; the start request's show state (maximised, minimised without
@@ -33,8 +43,7 @@
 // size, images enlarged by whole pixels, the pointer, the client size and the
 // screen in the layout's pixels, and the layout's density the screen's
 // divided by the scale.
-// Left out: native scroll bars (the runtime draws its own), double-click
-// messages (two clicks arrive as two clicks), applying the density rule again
+// Left out: native scroll bars (the runtime draws its own), applying the density rule again
 // after a move to a monitor of another density (the scale follows; the layout
 // stays as it was made).
 #pragma once

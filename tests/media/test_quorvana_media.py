@@ -21,8 +21,10 @@ import olefile
 ARGS = None
 FILES = {  # name: exact size in bytes
     "normal-cow.bmp": 106270, "sick-cow.bmp": 105522, "quorvana.ico": 4534, "normal-cow.wav": 36658,
-    "sick-cow.wav": 125398, "loudspeaker.bmp": 3126, "quorvana-32.png": None, "quorvana-48.png": None,
+    "sick-cow.wav": 125398, "loudspeaker.bmp": 3126, "quorvana-program.ico": None,
 }
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+FILES.update({f"quorvana-{size}.png": None for size in ICON_SIZES})
 # BMP: width, height, row stride
 BITMAPS = {"normal-cow.bmp": (189, 187, 568), "sick-cow.bmp": (188, 187, 564), "loudspeaker.bmp": (32, 32, 96)}
 # WAVE: soxi rate, channels, bits, samples, encoding; RIFF length, data length
@@ -96,11 +98,49 @@ class Pictures(unittest.TestCase):
                   (255, 0, 255), (0, 255, 255), (255, 255, 255)]
         self.assertEqual([(small[40 + 4 * i + 2], small[40 + 4 * i + 1], small[40 + 4 * i]) for i in range(16)], system)
 
-    def test_icon_pngs(self):
-        for size in (32, 48):
+
+
+def rgb(path_or_bytes, fmt=None):
+    """The RGB bytes of a picture file, or of an ICO image's bytes, through ImageMagick."""
+    if fmt is None:
+        return subprocess.run(["convert", path_or_bytes, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return subprocess.run(["convert", f"{fmt}:-", "-depth", "8", "rgb:-"], input=path_or_bytes, capture_output=True,
+                          check=True).stdout
+
+
+class IconSizes(unittest.TestCase):
+    """The desktop's and the program file's icon at every size, each drawn at its size."""
+
+    def test_program_file_icon_has_every_size_and_the_window_icon_as_its_32_and_48(self):
+        self.assertEqual(tool("icotool", "-l", os.path.join(ARGS.assets, "quorvana-program.ico")).splitlines(), [
+            f"--icon --index={i + 1} --width={size} --height={size} --bit-depth={4 if size == 32 else 8} "
+            f"--palette-size={16 if size == 32 else 256}" for i, size in enumerate(ICON_SIZES)])
+        ico, window = asset("quorvana-program.ico"), asset("quorvana.ico")
+        for at, window_at in ((6 + 16 * 2, 6), (6 + 16 * 3, 22)):
+            size, offset = struct.unpack_from("<II", ico, at + 8)
+            window_size, window_offset = struct.unpack_from("<II", window, window_at + 8)
+            self.assertEqual(ico[offset:offset + size], window[window_offset:window_offset + window_size])
+
+    def test_each_png_is_its_size_and_the_icon_image_of_that_size(self):
+        with tempfile.TemporaryDirectory() as out:
+            tool("icotool", "-x", "-o", out, os.path.join(ARGS.assets, "quorvana-program.ico"))
+            extracted = {int(name.split("_")[2].split("x")[0]): os.path.join(out, name) for name in os.listdir(out)}
+            for size in ICON_SIZES:
+                with self.subTest(size):
+                    path = os.path.join(ARGS.assets, f"quorvana-{size}.png")
+                    self.assertEqual(tool("identify", "-format", "%m %w %h", path), f"PNG {size} {size}")
+                    png, image = rgb(path), rgb(extracted[size])
+                    difference = sum(abs(a - b) for a, b in zip(png, image)) / len(png)
+                    self.assertLess(difference, 8, "the icon's palette image is the PNG's picture")
+
+    def test_large_sizes_are_drawn_not_enlarged(self):
+        # Neighbouring pixels differ by ~6.5 on average at 256 (fur, wire and
+        # outlines drawn at that size), ~3 in the 48-pixel picture enlarged.
+        for size in (64, 128, 256):
             with self.subTest(size):
-                path = os.path.join(ARGS.assets, f"quorvana-{size}.png")
-                self.assertEqual(tool("identify", "-format", "%m %w %h", path), f"PNG {size} {size}")
+                data = rgb(os.path.join(ARGS.assets, f"quorvana-{size}.png"))
+                steps = [abs(data[i] - data[i + 3]) for i in range(len(data) - 3) if i % (3 * size) < 3 * (size - 1)]
+                self.assertGreater(sum(steps) / len(steps), 5)
 
 
 class Sounds(unittest.TestCase):

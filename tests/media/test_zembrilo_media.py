@@ -19,7 +19,9 @@ import zlib
 
 ASSETS = None
 GENERATOR = None
-FILES = ["warning-sign.bmp", "glyph-yes.bmp", "glyph-no.bmp", "zembrilo.ico", "zembrilo-32.png"]
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+FILES = ["warning-sign.bmp", "glyph-yes.bmp", "glyph-no.bmp", "zembrilo.ico", "zembrilo-program.ico"] + [
+    f"zembrilo-{size}.png" for size in ICON_SIZES]
 
 SYSTEM_PALETTE = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
@@ -231,6 +233,29 @@ def read_icon(data):
     return dib, colours, mask
 
 
+def icon_images(data):
+    """(width, colour rows, mask rows) of every image of an ICO file of 4-bit images, top rows first."""
+    _, _, count = unpack("<HHH", data, 0)
+    images = []
+    for i in range(count):
+        width, height, _, _, _, _, _, offset = unpack("<BBBBHHII", data, 6 + 16 * i)
+        width, height = width or 256, height or 256
+        dib = parse_dib(data, offset)
+        colours = read_rows_4bpp(data, dib["pixels_at"], width, height)
+        mask_at, stride = dib["pixels_at"] + (width * 4 + 31) // 32 * 4 * height, (width + 31) // 32 * 4
+        mask = [[(data[mask_at + stride * row + x // 8] >> (7 - x % 8)) & 1 for x in range(width)]
+                for row in range(height)][::-1]
+        images.append((width, colours, mask))
+    return images
+
+
+def png_rgba(name):
+    """Width and RGBA bytes of one of the PNG files, through ImageMagick."""
+    path = os.path.join(ASSETS, name)
+    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True, text=True, check=True).stdout)
+    return width, subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
+
+
 def centre_of(points):
     return (sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points))
 
@@ -329,6 +354,47 @@ class PngTest(unittest.TestCase):
                     self.assertEqual(rgba[3], 0, f"{x},{y} should be transparent")
                 else:
                     self.assertEqual(rgba, SYSTEM_PALETTE[colours[y][x]] + (255,), f"pixel {x},{y}")
+
+
+class IconSizesTest(unittest.TestCase):
+    """The desktop's and the program file's icon at every size, each drawn at its size."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.images = icon_images(read_asset("zembrilo-program.ico"))
+
+    def test_program_file_icon_has_every_size_and_the_window_icon_as_its_32(self):
+        self.assertEqual([width for width, _, _ in self.images], ICON_SIZES)
+        _, colours, mask = read_icon(read_asset("zembrilo.ico"))
+        self.assertEqual(self.images[ICON_SIZES.index(32)][1:], (colours, mask))
+
+    def test_each_png_is_its_icon_image_with_alpha_from_its_mask(self):
+        for width, colours, mask in self.images:
+            with self.subTest(width):
+                size, rgba = png_rgba(f"zembrilo-{width}.png")
+                self.assertEqual(size, width)
+                want = bytes(b for y in range(width) for x in range(width)
+                             for b in ((0, 0, 0, 0) if mask[y][x] else SYSTEM_PALETTE[colours[y][x]] + (255,)))
+                self.assertTrue(rgba == want, f"zembrilo-{width}.png is not its icon image")
+
+    def test_each_size_is_a_disc_with_its_torch(self):
+        for width, colours, mask in self.images:
+            with self.subTest(width):
+                inside = [(x, y) for y in range(width) for x in range(width) if not mask[y][x]]
+                self.assertAlmostEqual(len(inside) / (width * width), 3.14159 / 4, delta=0.06)
+                flame = [(x, y) for x, y in inside if colours[y][x] in (RED, YELLOW)]
+                fx, fy = centre_of(flame)
+                self.assertTrue(fx > width / 2 > fy, f"flame centred at {fx:.1f},{fy:.1f}")
+
+    def test_large_sizes_are_drawn_not_enlarged(self):
+        # Neighbouring pixels differ by ~15 on average at 256 (the disc's dither
+        # at that size), ~3 in the 32-pixel picture enlarged, smoothly or not.
+        for width in (64, 128, 256):
+            with self.subTest(width):
+                size, rgba = png_rgba(f"zembrilo-{width}.png")
+                steps = [abs(rgba[i] - rgba[i + 4]) for i in range(0, len(rgba) - 4) if i % (4 * size) < 4 * (size - 1)
+                         and i % 4 < 3]
+                self.assertGreater(sum(steps) / len(steps), 6)
 
 
 class RegenerationTest(unittest.TestCase):

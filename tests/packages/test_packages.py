@@ -31,9 +31,10 @@ PACKAGES = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build/packages
 VERSION = re.search(r"project\(\w+ VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text()).group(1)
 
 # program: (window title, icon sizes, words its description quotes)
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 PROGRAMS = {
-    "quorvana": ("Quorvana!!!", (32, 48), "“Sobre...”"),
-    "zembrilo": ("Erro do sistema", (32,), "“Erro do sistema”"),
+    "quorvana": ("Quorvana!!!", ICON_SIZES, "“Sobre...”"),
+    "zembrilo": ("Erro do sistema", ICON_SIZES, "“Erro do sistema”"),
 }
 # DLLs that every Windows has: anything else would have to ship beside the .exe.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll", "advapi32.dll",

@@ -8,6 +8,7 @@
 #include "forms/application/bitmap_button.h"
 #include "forms/classic/controls.h"
 #include "forms/host/form_host.h"
+#include "tests/support/check_box.h"
 
 namespace testing_support {
 
@@ -25,6 +26,7 @@ constexpr std::uint8_t kObjectData[] = {1, 2, 3};
 
 constexpr forms::EventBinding kYesEvents[] = {{"OnClick", "YesClick"}};
 constexpr forms::EventBinding kNoEvents[] = {{"OnClick", "NoClick"}, {"OnMouseMove", "NoMouseMove"}};
+constexpr forms::EventBinding kCheckEvents[] = {{"OnClick", "CheckClick"}};
 
 // clang-format off
 const ControlRecord kControls[] = {
@@ -44,6 +46,8 @@ const ControlRecord kControls[] = {
    .height = 30, .tab_index = 0, .caption = "&Sim", .font = kBoldFont, .events = kYesEvents},
   {.name = "btnNo", .number = 8, .kind = &forms::no_button_class, .left = 290, .top = 110, .width = 75,
    .height = 30, .tab_index = 1, .caption = "&N\xC3\xA3o", .font = kBoldFont, .events = kNoEvents},
+  {.name = "Check", .number = 9, .kind = &check_box_class, .left = 240, .top = 40, .width = 100, .height = 20,
+   .tab_index = 2, .caption = "Marcar", .events = kCheckEvents},
 };
 // clang-format on
 
@@ -116,8 +120,9 @@ forms::MediaReaders test_readers(std::vector<std::string>& object_runs) {
 }
 
 forms::FormMembers TestForm::members() {
-  return {{"Frame", &Frame},     {"PictureBox", &PictureBox}, {"Caption", &Caption}, {"Title", &Title},
-          {"Picture", &Picture}, {"Object", &Object},         {"btnYes", &btnYes},   {"btnNo", &btnNo}};
+  return {{"Frame", &Frame},   {"PictureBox", &PictureBox}, {"Caption", &Caption},
+          {"Title", &Title},   {"Picture", &Picture},       {"Object", &Object},
+          {"btnYes", &btnYes}, {"btnNo", &btnNo},           {"Check", &Check}};
 }
 
 forms::HandlerTable TestForm::methods() {
@@ -127,7 +132,14 @@ forms::HandlerTable TestForm::methods() {
       return forms::Status::success();
     };
   };
-  return {{"YesClick", count(yes_clicks)}, {"NoClick", count(no_clicks)}, {"NoMouseMove", count(no_moves)}};
+  const auto record_check = [this](forms::Control* sender, const forms::MouseArgs&) {
+    check_clicks.push_back(checked(*sender));
+    return forms::Status::success();
+  };
+  return {{"YesClick", count(yes_clicks)},
+          {"NoClick", count(no_clicks)},
+          {"NoMouseMove", count(no_moves)},
+          {"CheckClick", record_check}};
 }
 
 TestApplication::TestApplication(int dpi, std::function<int(const forms::Font&)> line_height)

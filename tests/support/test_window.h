@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // A neutral test window with one control of each class the runtime has: a
 // frame holding a picture box and a word-wrapped label, a fit-to-text label
-// with its own font, a window-less picture, a hidden object container and a
-// Yes and a No bitmap button. It belongs to no program, so the runtime's tests
-// change only when the runtime does.
+// with its own font, a window-less picture, a hidden object container, a
+// Yes and a No bitmap button, and a check box, a kind only the tests have
+// (check_box.h). It belongs to no program, so the runtime's tests change only
+// when the runtime does.
 //
 // Its stored pictures are in a stand-in format read by test_readers(): the
 // bytes {width, height, red, green, blue} make a solid picture; anything else
@@ -36,7 +37,8 @@ forms::Rect rect_of(const forms::ControlRecord& r);
 forms::MediaReaders test_readers(std::vector<std::string>& object_runs);
 
 // The form class of the test window: a member per control; the Yes button's
-// click and the No button's moves and clicks are counted.
+// click and the No button's moves and clicks are counted, the check box's
+// clicks recorded.
 class TestForm : public forms::Form {
  public:
   static constexpr std::string_view class_name = "TTestForm";
@@ -49,10 +51,12 @@ class TestForm : public forms::Form {
   forms::Control* Object = nullptr;
   forms::Control* btnYes = nullptr;
   forms::Control* btnNo = nullptr;
+  forms::Control* Check = nullptr;
 
   int yes_clicks = 0;
   int no_clicks = 0;
   int no_moves = 0;
+  std::vector<bool> check_clicks;  // whether the check box was checked when its handler ran
 
  protected:
   forms::FormMembers members() override;

@@ -42,6 +42,19 @@ def group_entries(data):
     return [struct.unpack_from("<BBBBHHIH", data, 6 + 14 * i) for i in range(count)]
 
 
+def ico_images(ico):
+    """(width, height, image bytes) of every image of an ICO file."""
+    count = struct.unpack_from("<H", ico, 4)[0]
+    out = []
+    for i in range(count):
+        width, height, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+        out.append((width or 256, height or 256, ico[offset:offset + size]))
+    return out
+
+
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
 def media_bytes(folder):
     return sum(p.stat().st_size for p in (ROOT / "assets" / folder).iterdir() if p.suffix in MEDIA_SUFFIXES)
 
@@ -52,18 +65,25 @@ class Quorvana(unittest.TestCase):
         cls.exe = BUILD / "cowsounds/quorvana.exe"
         cls.pe = pefile.PE(str(cls.exe))
         cls.res = resources(cls.pe)
-        cls.ico = (ROOT / "assets/quorvana/quorvana.ico").read_bytes()
+        cls.ico = (ROOT / "assets/quorvana/quorvana-program.ico").read_bytes()
+        cls.window_ico = (ROOT / "assets/quorvana/quorvana.ico").read_bytes()
 
-    def test_icon_group_1_lists_the_window_icons_two_images_byte_for_byte(self):
+    def test_icon_group_1_lists_every_size_byte_for_byte_the_window_icons_among_them(self):
         self.assertEqual(set(self.res[(RT_GROUP_ICON, 1)]), {0}, "icon group 1 is language neutral")
         entries = group_entries(self.res[(RT_GROUP_ICON, 1)][0])
-        self.assertEqual(entries, [(32, 32, 16, 0, 1, 4, 744, 30001), (48, 48, 0, 0, 1, 8, 3752, 30002)])
-        for (_, _, _, _, _, _, size, rid), offset in zip(entries, (38, 782)):
-            self.assertEqual(self.res[(RT_ICON, rid)], {0: self.ico[offset:offset + size]}, f"icon {rid}")
+        images = ico_images(self.ico)
+        self.assertEqual([(w or 256, h or 256) for w, h, *_ in entries], [(s, s) for s in ICON_SIZES])
+        self.assertEqual([rid for *_, rid in entries], list(range(30001, 30001 + len(ICON_SIZES))))
+        for (width, _, _, _, planes, bits, size, rid), (_, _, image) in zip(entries, images):
+            self.assertEqual((planes, bits, size), (1, 4 if width == 32 else 8, len(image)), f"icon {rid}")
+            self.assertEqual(self.res[(RT_ICON, rid)], {0: image}, f"icon {rid}")
+        window = [image for _, _, image in ico_images(self.window_ico)]
+        self.assertEqual([self.res[(RT_ICON, 30003)][0], self.res[(RT_ICON, 30004)][0]], window,
+                         "the 32 and 48 images are the window's own")
 
     def test_no_other_icon(self):
         self.assertEqual(sorted(k for k in self.res if k[0] in (RT_ICON, RT_GROUP_ICON)),
-                         [(RT_ICON, 30001), (RT_ICON, 30002), (RT_GROUP_ICON, 1)])
+                         [(RT_ICON, 30001 + i) for i in range(len(ICON_SIZES))] + [(RT_GROUP_ICON, 1)])
 
     def test_version_record(self):
         self.assertEqual(set(self.res[(RT_VERSION, 1)]), {LANG_EN_US})
@@ -104,12 +124,14 @@ class Zembrilo(unittest.TestCase):
         self.assertEqual(groups, [(RT_GROUP_ICON, "MAINICON")])
         self.assertEqual(set(self.res[(RT_GROUP_ICON, "MAINICON")]), {LANG_PT_BR})
         entries = group_entries(self.res[(RT_GROUP_ICON, "MAINICON")][LANG_PT_BR])
-        self.assertEqual([(w, h) for w, h, *_ in entries], [(32, 32)])
+        self.assertEqual([(w or 256, h or 256) for w, h, *_ in entries], [(s, s) for s in ICON_SIZES])
         icons = [k for k in self.res if k[0] == RT_ICON]
-        self.assertEqual(icons, [(RT_ICON, entries[0][7])])
-        ico = (ROOT / "assets/zembrilo/zembrilo.ico").read_bytes()
-        size, offset = struct.unpack_from("<II", ico, 6 + 8)
-        self.assertEqual(self.res[icons[0]][LANG_PT_BR], ico[offset:offset + size])
+        self.assertEqual(sorted(icons), sorted((RT_ICON, e[7]) for e in entries))
+        images = ico_images((ROOT / "assets/zembrilo/zembrilo-program.ico").read_bytes())
+        for entry, (_, _, image) in zip(entries, images):
+            self.assertEqual(self.res[(RT_ICON, entry[7])][LANG_PT_BR], image, f"{entry[0] or 256} px")
+        window = ico_images((ROOT / "assets/zembrilo/zembrilo.ico").read_bytes())[0][2]
+        self.assertEqual(images[ICON_SIZES.index(32)][2], window, "the 32 image is the window's own")
 
     def test_manifest_declares_dpi_awareness(self):
         manifest = self.res[(RT_MANIFEST, 1)]

@@ -111,7 +111,11 @@ Bytes ole_pres_stream(const Bytes& dib_pixels) {
 }
 
 Bytes ole10_native_stream(const Bytes& wave, std::size_t stray_bytes) {
+  // Room for the whole stream up front: growing the 4-byte buffer by the
+  // wave's insert is what GCC 12's -Wstringop-overread misreads as a copy
+  // from an empty region.
   Bytes b;
+  b.reserve(4 + wave.size() + stray_bytes);
   put_u32(b, static_cast<std::uint32_t>(wave.size() + stray_bytes));
   put_bytes(b, wave);
   b.resize(b.size() + stray_bytes, 0);

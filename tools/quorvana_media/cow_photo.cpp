@@ -314,24 +314,54 @@ Canvas paint_cow_photo() {
   return canvas;
 }
 
-void paint_cartoon_eyes(Canvas& canvas) {
+namespace {
+
+// The cartoon eyes' colour at the photograph's point (px, py), over c.
+Color with_cartoon_eyes(Color c, double px, double py) {
   struct Eye {
     double x, y, look_x, look_y;
   };
-  const Eye eyes[] = {{kCx - kEyeDx + 2, kEyeY - 2, -5.5, -4.5}, {kCx + kEyeDx - 2, kEyeY - 2, 4.0, 6.0}};
+  static const Eye eyes[] = {{kCx - kEyeDx + 2, kEyeY - 2, -5.5, -4.5}, {kCx + kEyeDx - 2, kEyeY - 2, 4.0, 6.0}};
+  const auto blend = [&c](Color over, double a) {
+    if (a > 0.0) c = mix(c, over, std::min(a, 1.0));
+  };
+  for (const Eye& e : eyes) {
+    const double r = std::hypot(px - e.x, py - e.y);
+    blend({12, 12, 12}, coverage(r - 17.0, 0.6));
+    blend({252, 252, 250}, coverage(r - 15.0, 0.6));
+    blend({8, 8, 8}, coverage(std::hypot(px - e.x - e.look_x, py - e.y - e.look_y) - 6.0, 0.6));
+    blend({250, 250, 250}, coverage(std::hypot(px - e.x - e.look_x + 2.2, py - e.y - e.look_y + 2.2) - 1.6, 0.5));
+  }
+  return c;
+}
+
+}  // namespace
+
+void paint_cartoon_eyes(Canvas& canvas) {
   for (int y = 0; y < canvas.height; ++y) {
-    for (int x = 0; x < canvas.width; ++x) {
-      const double px = x + 0.5, py = y + 0.5;
-      for (const Eye& e : eyes) {
-        const double r = std::hypot(px - e.x, py - e.y);
-        canvas.blend(x, y, {12, 12, 12}, coverage(r - 17.0, 0.6));
-        canvas.blend(x, y, {252, 252, 250}, coverage(r - 15.0, 0.6));
-        canvas.blend(x, y, {8, 8, 8}, coverage(std::hypot(px - e.x - e.look_x, py - e.y - e.look_y) - 6.0, 0.6));
-        canvas.blend(x, y, {250, 250, 250},
-                     coverage(std::hypot(px - e.x - e.look_x + 2.2, py - e.y - e.look_y + 2.2) - 1.6, 0.5));
+    for (int x = 0; x < canvas.width; ++x) canvas.at(x, y) = with_cartoon_eyes(canvas.at(x, y), x + 0.5, y + 0.5);
+  }
+}
+
+Canvas paint_sick_cow_square(double left, double top, double side, int size) {
+  constexpr int kSamples = 4;  // per pixel and axis
+  const Horn left_horn = make_horn(-1.0), right_horn = make_horn(1.0);
+  const double step = side / size;
+  Canvas canvas(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      Color sum;
+      for (int j = 0; j < kSamples; ++j) {
+        for (int i = 0; i < kSamples; ++i) {
+          const double px = left + (x + (i + 0.5) / kSamples) * step, py = top + (y + (j + 0.5) / kSamples) * step;
+          const Color c = with_cartoon_eyes(paint_pixel(px, py, left_horn, right_horn), px, py);
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
       }
+      canvas.at(x, y) = scale(sum, 1.0 / (kSamples * kSamples));
     }
   }
+  return canvas;
 }
 
 }  // namespace quorvana_media

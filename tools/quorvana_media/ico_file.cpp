@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// ICO file writer: directory of two entries (planes and bit count left 0, each
+// ICO file writer: directory of one entry per image (planes and bit count left 0, each
 // image's own header gives its depth), then the images bottom row first with
 // an all-clear transparency mask.
 #include "ico_file.h"
@@ -28,8 +28,16 @@ Bytes icon_image(const IndexedImage& image, int bits) {
 }
 
 Bytes ico_file(const IndexedImage& small16, const IndexedImage& large256) {
-  return tools_common::ico_file({IconImage{small16.width, small16.height, 16, 0, 0, icon_image(small16, 4)},
-                                 IconImage{large256.width, large256.height, 0, 0, 0, icon_image(large256, 8)}});
+  return ico_file({IconPicture{&small16, 4}, IconPicture{&large256, 8}});
+}
+
+Bytes ico_file(const std::vector<IconPicture>& pictures) {
+  std::vector<IconImage> images;
+  for (const IconPicture& p : pictures) {
+    const std::uint32_t colours = p.bits == 4 ? 16 : 0;
+    images.push_back(IconImage{p.image->width, p.image->height, colours, 0, 0, icon_image(*p.image, p.bits)});
+  }
+  return tools_common::ico_file(images);
 }
 
 }  // namespace quorvana_media

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// ico_file.h: encodes a masked canvas as an ICO file holding one 16-colour image.
+// ico_file.h: encodes masked canvases as an ICO file of 16-colour images.
 #pragma once
+
+#include <vector>
 
 #include "canvas.h"
 #include "common/byte_buffer.h"
@@ -13,5 +15,7 @@ using tools_common::Bytes;
 // The canvas must be at most 256 pixels square. See-through pixels should hold
 // black, so that the colour image leaves the screen under them unchanged.
 Bytes encode_ico_4bpp(const MaskedCanvas& icon);
+// One image per canvas, in the order given.
+Bytes encode_ico_4bpp(const std::vector<MaskedCanvas>& icons);
 
 }  // namespace zembrilo_media

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "bmp_file.h"
 #include "common/byte_buffer.h"
@@ -41,7 +42,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   const MaskedCanvas icon = draw_torch_icon();
-  const bool ok = write_file(dir / "warning-sign.bmp", encode_bmp_4bpp(draw_warning_sign())) &&
+  // The program file's icon and the desktop's, at every size, each drawn at
+  // its size; the window's own is the 32-pixel one alone (zembrilo.ico). A
+  // larger size (192, 512) is one more entry of kSizes.
+  constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+  std::vector<MaskedCanvas> sizes;
+  bool drawn = true;
+  for (int size : kSizes) {
+    sizes.push_back(draw_torch_icon(size));
+    if (size != 32)
+      drawn = drawn && write_file(dir / ("zembrilo-" + std::to_string(size) + ".png"), encode_png_rgba(sizes.back()));
+  }
+  const bool ok = drawn && write_file(dir / "zembrilo-program.ico", encode_ico_4bpp(sizes)) &&
+                  write_file(dir / "warning-sign.bmp", encode_bmp_4bpp(draw_warning_sign())) &&
                   write_file(dir / "glyph-yes.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kYes))) &&
                   write_file(dir / "glyph-no.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kNo))) &&
                   write_file(dir / "zembrilo.ico", encode_ico_4bpp(icon)) &&

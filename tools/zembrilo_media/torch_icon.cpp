@@ -13,7 +13,8 @@
 namespace zembrilo_media {
 namespace {
 
-constexpr int kSize = 32;
+// The shapes are laid out on 32 x 32; other sizes scale the pixel centres.
+constexpr int kDrawnSize = 32;
 constexpr Point kDiscCentre{16.0, 16.0};
 constexpr double kDiscRadius = 15.8;
 
@@ -31,8 +32,7 @@ double dither_threshold(int x, int y) {
 
 // Brightness 0 (black) .. 1 (dark blue) .. 2 (blue): mostly dark blue, a little
 // lighter towards the upper left and darker towards the lower right.
-std::uint8_t disc_colour(int x, int y) {
-  const Point p = pixel_centre(x, y);
+std::uint8_t disc_colour(int x, int y, Point p) {
   const double towards_light = -((p.x - kDiscCentre.x) + (p.y - kDiscCentre.y)) / (kDiscRadius * std::sqrt(2.0));
   const double level = std::clamp(0.85 + 0.55 * towards_light, 0.0, 1.999);
   const double fraction = level - std::floor(level);
@@ -43,8 +43,7 @@ std::uint8_t disc_colour(int x, int y) {
 
 // Handle: a grey rod with a silver highlight on its upper-left side and a black
 // edge on its lower-right side.
-bool paint_handle(Canvas& c, int x, int y) {
-  const Point p = pixel_centre(x, y);
+bool paint_handle(Canvas& c, int x, int y, Point p) {
   if (distance_to_segment(p, kHandleEnd, kCupBottom) > 1.9) return false;
   const double side = side_of_line(p, kHandleEnd, kCupBottom);  // positive: lower right
   c.set(x, y, side < -0.7 ? kSilver : side > 0.9 ? kBlack : kGrey);
@@ -53,8 +52,7 @@ bool paint_handle(Canvas& c, int x, int y) {
 
 // Cup: a grey collar widening towards the flame, black rim where the handle
 // enters it, silver on its lit side and black on its shaded side.
-bool paint_cup(Canvas& c, int x, int y) {
-  const Point p = pixel_centre(x, y);
+bool paint_cup(Canvas& c, int x, int y, Point p) {
   const double t = along_line(p, kCupBottom, kCupTop);
   const double half_width = 2.2 + 1.6 * std::clamp(t, 0.0, 1.0);
   const double side = side_of_line(p, kCupBottom, kCupTop);
@@ -85,8 +83,7 @@ double tongue_depth(const Tongue& tongue, Point p, double& along) {
   return side_of_line(p, tongue.base, tongue.tip) / half_width;
 }
 
-bool paint_flame(Canvas& c, int x, int y) {
-  const Point p = pixel_centre(x, y);
+bool paint_flame(Canvas& c, int x, int y, Point p) {
   bool inside = false, heart = false, fringe = false;
   for (const Tongue& tongue : kTongues) {
     double along = 0.0;
@@ -103,14 +100,18 @@ bool paint_flame(Canvas& c, int x, int y) {
 
 }  // namespace
 
-MaskedCanvas draw_torch_icon() {
-  MaskedCanvas icon{Canvas(kSize, kSize, kBlack), std::vector<bool>(kSize * kSize, false)};
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      if (distance(pixel_centre(x, y), kDiscCentre) > kDiscRadius) continue;  // see-through, left black
-      icon.opaque[static_cast<std::size_t>(y * kSize + x)] = true;
-      if (paint_flame(icon.image, x, y) || paint_cup(icon.image, x, y) || paint_handle(icon.image, x, y)) continue;
-      icon.image.set(x, y, disc_colour(x, y));
+MaskedCanvas draw_torch_icon(int size) {
+  const double scale = double(kDrawnSize) / size;
+  MaskedCanvas icon{Canvas(size, size, kBlack), std::vector<bool>(static_cast<std::size_t>(size * size), false)};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Point centre = pixel_centre(x, y);
+      const Point p{centre.x * scale, centre.y * scale};
+      if (distance(p, kDiscCentre) > kDiscRadius) continue;  // see-through, left black
+      icon.opaque[static_cast<std::size_t>(y * size + x)] = true;
+      if (paint_flame(icon.image, x, y, p) || paint_cup(icon.image, x, y, p) || paint_handle(icon.image, x, y, p))
+        continue;
+      icon.image.set(x, y, disc_colour(x, y, p));
     }
   }
   return icon;

@@ -245,8 +245,10 @@ TEST_F(Form1Fixture, AHeldButtonCapturesTheMouseToThePressedControl) {
 }
 
 TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
-  window->find("OLE1")->object.reset();
-  window->find("OLE1")->object_error = "no sound device";
+  forms::ContainedObject* ole1 = forms::contained_object(*window->find("OLE1"));
+  ASSERT_NE(ole1, nullptr);
+  ole1->object.reset();
+  ole1->error = "no sound device";
   click(at("Picture1", 60, 60));
   ASSERT_EQ(platform.boxes.size(), 1u);
   EXPECT_NE(platform.boxes[0].text.find("no sound device"), std::string::npos);

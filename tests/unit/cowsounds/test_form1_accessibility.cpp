@@ -52,7 +52,7 @@ struct Form1Access : ::testing::Test {
   }
   const forms::AccessibleTree& tree() const { return platform.accessibility_updates.back(); }
   std::string focused() const { return window->focus ? std::string(window->focus->name) : "none"; }
-  std::size_t object_size(const char* ole) const { return window->find(ole)->object_data.size(); }
+  std::size_t object_size(const char* ole) const { return forms::contained_object(*window->find(ole))->data.size(); }
 };
 
 TEST_F(Form1Access, PicturesAreButtonsNamedByTheirFrameAndTheLinkIsALink) {

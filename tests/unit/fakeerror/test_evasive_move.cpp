@@ -92,7 +92,7 @@ struct EvasiveDialog : testing_support::ZembriloDialog {
   }
   void point_at_nao() {
     const std::size_t beeps_before = static_cast<std::size_t>(platform.beeps);
-    form->mouse_move(centre_of(*form->btnNao), 0, 0);
+    form->host().mouse_move(centre_of(*form->btnNao), 0, 0);
     for (std::size_t i = beeps_before; i < static_cast<std::size_t>(platform.beeps); ++i) effects.push_back("beep");
   }
 };
@@ -132,8 +132,8 @@ TEST(EvasiveMove, SameMillisecondSamePlaceStillBeeps) {
 
 TEST(EvasiveMove, EachReportBeepsOnceAndPointerElsewhereDoesNothing) {
   EvasiveDialog d;
-  d.form->mouse_move({5, 170}, 0, 0);  // over the window, not the button
-  d.form->mouse_move(d.centre_of(*d.form->btnSim), 0, 0);
+  d.form->host().mouse_move({5, 170}, 0, 0);  // over the window, not the button
+  d.form->host().mouse_move(d.centre_of(*d.form->btnSim), 0, 0);
   EXPECT_EQ(d.platform.beeps, 0);
   for (int i = 0; i < 5; ++i) {
     d.platform.now = {1, 2, 3, i * 100};
@@ -147,16 +147,16 @@ TEST(Buttons, OverlapClicksGoToTheTopmostButton) {
   EvasiveDialog d;
   TForm1& f = *d.form;
   f.set_left(*f.btnNao, 200);  // covers btnSim's right part: 200..230
-  f.mouse_move({0, 0}, 0, 0);
+  f.host().mouse_move({0, 0}, 0, 0);
   const forms::Point covered{215, 150}, uncovered{170, 150};
   ASSERT_EQ(d.window().control_at(covered), f.btnNao);
-  f.mouse_down(covered, forms::left_button, 0);
-  f.mouse_up(covered, forms::left_button, 0);
+  f.host().mouse_down(covered, forms::left_button, 0);
+  f.host().mouse_up(covered, forms::left_button, 0);
   EXPECT_EQ(d.platform.quits, 0) << "a click on btnNao has no visible effect";
   EXPECT_EQ(f.modal_result, 7);
   EXPECT_EQ(d.window().focus, f.btnNao) << "a click gives the button the focus";
-  f.mouse_down(uncovered, forms::left_button, 0);
-  f.mouse_up(uncovered, forms::left_button, 0);
+  f.host().mouse_down(uncovered, forms::left_button, 0);
+  f.host().mouse_up(uncovered, forms::left_button, 0);
   EXPECT_EQ(f.modal_result, 6);
   EXPECT_EQ(d.platform.quits, 1);
   EXPECT_EQ(d.platform.exit_code, 0);
@@ -165,7 +165,7 @@ TEST(Buttons, OverlapClicksGoToTheTopmostButton) {
 TEST(EvasiveMove, RangesCountFromTheVisibleTopLeftOfAScrolledClientArea) {
   EvasiveDialog d;
   TForm1& f = *d.form;
-  f.resized({330, 150});  // both bars
+  f.host().resized({330, 150});  // both bars
   const forms::ScrollBar& h = f.scroll_layout().horizontal;
   const forms::ScrollBar& v = f.scroll_layout().vertical;
   ASSERT_TRUE(h.shown && v.shown);
@@ -173,8 +173,8 @@ TEST(EvasiveMove, RangesCountFromTheVisibleTopLeftOfAScrolledClientArea) {
     const forms::Point track_forward = b->vertical
                                            ? forms::Point{b->bar.x + 8, b->bar.bottom() - forms::kScrollBarSize - 3}
                                            : forms::Point{b->bar.right() - forms::kScrollBarSize - 3, b->bar.y + 8};
-    f.mouse_down(track_forward, forms::left_button, 0);
-    f.mouse_up(track_forward, forms::left_button, 0);
+    f.host().mouse_down(track_forward, forms::left_button, 0);
+    f.host().mouse_up(track_forward, forms::left_button, 0);
   }
   const forms::Point scroll = d.window().scroll;
   ASSERT_GT(scroll.x, 0);
@@ -182,7 +182,7 @@ TEST(EvasiveMove, RangesCountFromTheVisibleTopLeftOfAScrolledClientArea) {
   for (const auto& [now, to] : {kKnownPlaces[2], kKnownPlaces[4]}) {
     d.platform.now = now;
     const forms::Rect before = d.window().client_rect(*f.btnNao);
-    f.mouse_move({before.x + 1, before.y + 1}, 0, 0);
+    f.host().mouse_move({before.x + 1, before.y + 1}, 0, 0);
     ASSERT_EQ(d.window().scroll, scroll) << "the jump leaves the scroll position alone";
     EXPECT_EQ(d.window().client_rect(*f.btnNao), (forms::Rect{to.x, to.y, 75, 40}));
   }
@@ -192,14 +192,14 @@ TEST(Buttons, PressOnSimThenDragOverNaoDoesNotMakeItJump) {
   EvasiveDialog d;
   TForm1& f = *d.form;
   const forms::Point sim = d.centre_of(*f.btnSim), nao = d.centre_of(*f.btnNao);
-  f.mouse_down(sim, forms::left_button, 0);
-  f.mouse_move(nao, forms::left_button, 0);
-  f.mouse_move({600, 300}, forms::left_button, 0);  // out of the window, still held
+  f.host().mouse_down(sim, forms::left_button, 0);
+  f.host().mouse_move(nao, forms::left_button, 0);
+  f.host().mouse_move({600, 300}, forms::left_button, 0);  // out of the window, still held
   EXPECT_EQ(d.platform.beeps, 0);
   EXPECT_EQ(f.btnNao->bounds.x, 284);
-  f.mouse_up(nao, forms::left_button, 0);
+  f.host().mouse_up(nao, forms::left_button, 0);
   EXPECT_EQ(d.platform.quits, 0) << "released over another button: no click";
-  f.mouse_move(nao, 0, 0);  // the capture ended with the release
+  f.host().mouse_move(nao, 0, 0);  // the capture ended with the release
   EXPECT_EQ(d.platform.beeps, 1);
 }
 
@@ -208,22 +208,22 @@ TEST(Buttons, ASecondPressOfADoubleClickOnAButtonIsAPress) {
   TForm1& f = *d.form;
   f.set_left(*f.btnNao, 20);
   f.set_top(*f.btnNao, 100);
-  f.mouse_down({0, 0}, forms::left_button, 0);  // settle the move without pointing at btnNao
-  f.mouse_up({0, 0}, forms::left_button, 0);
+  f.host().mouse_down({0, 0}, forms::left_button, 0);  // settle the move without pointing at btnNao
+  f.host().mouse_up({0, 0}, forms::left_button, 0);
   const forms::Point nao = d.centre_of(*f.btnNao);
-  f.mouse_down(nao, forms::left_button, 0);
-  f.mouse_up(nao, forms::left_button, 0);
+  f.host().mouse_down(nao, forms::left_button, 0);
+  f.host().mouse_up(nao, forms::left_button, 0);
   ASSERT_EQ(f.modal_result, 7);
   f.modal_result = 0;
-  f.mouse_double_click(nao, forms::left_button, 0);
+  f.host().mouse_double_click(nao, forms::left_button, 0);
   EXPECT_EQ(d.window().pressed, f.btnNao) << "drawn pressed";
-  f.mouse_up(nao, forms::left_button, 0);
+  f.host().mouse_up(nao, forms::left_button, 0);
   EXPECT_EQ(f.modal_result, 7) << "the button clicked again";
 }
 
 TEST(Buttons, CloseRequestEndsWithZero) {
   EvasiveDialog d;
-  d.form->close_requested();
+  d.form->host().close_requested();
   EXPECT_EQ(d.platform.quits, 1);
   EXPECT_EQ(d.platform.exit_code, 0);
 }
@@ -231,7 +231,7 @@ TEST(Buttons, CloseRequestEndsWithZero) {
 TEST(Buttons, TerminationHookCanRefuse) {
   EvasiveDialog d;
   d.app.termination_hooks.push_back([] { return false; });
-  d.form->key_down({forms::Key::letter, 'S', 0});
+  d.form->host().key_down({forms::Key::letter, 'S', 0});
   EXPECT_EQ(d.platform.quits, 0);
 }
 

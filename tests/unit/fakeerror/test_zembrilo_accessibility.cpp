@@ -67,7 +67,7 @@ TEST_F(Shown, TextsAPictureAndTwoButtonsWithTheirShortcuts) {
 
 TEST_F(Shown, APointerOverNaoSendsItsNewRectangle) {
   const forms::Rect before = node(7).rect;
-  d.form->mouse_move(d.centre_of(*d.form->btnNao), 0, 0);
+  d.form->host().mouse_move(d.centre_of(*d.form->btnNao), 0, 0);
   ASSERT_EQ(d.platform.beeps, 1);
   ASSERT_EQ(d.platform.accessibility_updates.size(), 2u);
   EXPECT_NE(node(7).rect, before);
@@ -76,8 +76,8 @@ TEST_F(Shown, APointerOverNaoSendsItsNewRectangle) {
 
 TEST_F(Shown, PressingNaoThroughTheSeamMovesNothingAndBeepsNot) {
   const forms::Rect before = d.window().client_rect(*d.form->btnNao);
-  d.form->accessible_focus(7);
-  d.form->accessible_press(7);
+  d.form->host().accessible_focus(7);
+  d.form->host().accessible_press(7);
   EXPECT_EQ(d.window().client_rect(*d.form->btnNao), before);
   EXPECT_EQ(d.platform.beeps, 0);
   EXPECT_EQ(d.platform.quits, 0);
@@ -86,7 +86,7 @@ TEST_F(Shown, PressingNaoThroughTheSeamMovesNothingAndBeepsNot) {
 }
 
 TEST_F(Shown, PressingSimThroughTheSeamEndsWithZero) {
-  d.form->accessible_press(6);
+  d.form->host().accessible_press(6);
   EXPECT_EQ(d.platform.quits, 1);
   EXPECT_EQ(d.platform.exit_code, 0);
 }

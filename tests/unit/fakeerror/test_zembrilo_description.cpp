@@ -56,7 +56,7 @@ TEST(ZembriloDialog, OpensAsStoredUnderTheApplicationTitleAndIcon) {
   EXPECT_EQ(s.border, stored_window().border);
   EXPECT_EQ(s.border_icons, stored_window().border_icons);
   EXPECT_EQ(s.outer, (forms::Size{stored_window().outer_width, stored_window().outer_height}));
-  EXPECT_EQ(s.client, forms::client_for_outer(s.outer, s.border));
+  EXPECT_EQ(s.client, (forms::Size{507, 181})) << "the classic sizeable frame and caption bar around it";
   ASSERT_NE(s.application_icon, nullptr);
   ASSERT_EQ(s.application_icon->images.size(), 1u);
   EXPECT_EQ(s.application_icon->images[0].width, 32);
@@ -79,7 +79,7 @@ TEST(ZembriloDialog, YesIsTheDefaultAndEndsTheProgramNoIsTheCancelAndDoesNot) {
     testing_support::ZembriloDialog d;
     d.form->show();
     EXPECT_EQ(d.window().focus, d.form->btnSim) << "the focus starts on Sim";
-    d.form->key_down(c.key);
+    d.form->host().key_down(c.key);
     EXPECT_EQ(d.form->modal_result, c.result) << static_cast<int>(c.key.key) << c.key.letter;
     EXPECT_EQ(d.platform.quits, c.quits) << static_cast<int>(c.key.key) << c.key.letter;
     if (c.quits > 0) {

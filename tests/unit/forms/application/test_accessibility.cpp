@@ -48,6 +48,7 @@ TEST_F(SeamFixture, DescribesEachShownControlByItsClassInCreationOrder) {
     {5, 0,  AccessibleRole::graphic,  "",                "Picture",    false, false, ""},
     {7, 0,  AccessibleRole::button,   "Sim",             "btnYes",     true,  true,  "Alt+S"},
     {8, 0,  AccessibleRole::button,   "N\xC3\xA3o",      "btnNo",      true,  true,  "Alt+N"},
+    {9, 0,  AccessibleRole::button,   "Marcar",          "Check",      true,  true,  ""},
   };
   // clang-format on
   const AccessibleTree& tree = last_sent();
@@ -74,21 +75,21 @@ TEST_F(SeamFixture, DescribesEachShownControlByItsClassInCreationOrder) {
 }
 
 TEST_F(SeamFixture, SendsAfterShowAndOnlyWhatChanged) {
-  t.form->key_down({forms::Key::tab});
+  t.form->host().key_down({forms::Key::tab});
   EXPECT_EQ(sent(), 0u) << "nothing before the window is shown";
   t.app.show();
   ASSERT_EQ(sent(), 1u);
-  t.form->mouse_move({2, 2}, 0, 0);  // over nothing: nothing changes
-  t.form->key_down({forms::Key::other});
+  t.form->host().mouse_move({2, 2}, 0, 0);  // over nothing: nothing changes
+  t.form->host().key_down({forms::Key::other});
   EXPECT_EQ(sent(), 1u);
 
-  t.form->key_down({forms::Key::tab});  // focus to btnNo
+  t.form->host().key_down({forms::Key::tab});  // focus to btnNo
   ASSERT_EQ(sent(), 2u);
   EXPECT_TRUE(last_sent()[7].focused);
   EXPECT_FALSE(last_sent()[6].focused);
 
   t.form->set_left(*t.form->btnNo, 10);  // a move, told when the event is done
-  t.form->mouse_move({2, 2}, 0, 0);
+  t.form->host().mouse_move({2, 2}, 0, 0);
   ASSERT_EQ(sent(), 3u);
   EXPECT_EQ(last_sent()[7].rect, t.window().client_rect(*t.form->btnNo));
   EXPECT_EQ(last_sent()[7].rect.x, 10);
@@ -96,24 +97,24 @@ TEST_F(SeamFixture, SendsAfterShowAndOnlyWhatChanged) {
 
 TEST_F(SeamFixture, FocusAndPressRequestsActOnTheirNodeOnly) {
   t.app.show();
-  t.form->accessible_focus(id_of(t.form->btnNo));
+  t.form->host().accessible_focus(id_of(t.form->btnNo));
   EXPECT_EQ(t.window().focus, t.form->btnNo);
   EXPECT_TRUE(last_sent()[7].focused);
 
-  t.form->accessible_press(id_of(t.form->btnNo));
+  t.form->host().accessible_press(id_of(t.form->btnNo));
   EXPECT_EQ(t.form->no_clicks, 1);
   EXPECT_EQ(t.form->no_moves, 0) << "a press is no pointer motion";
   EXPECT_EQ(t.form->modal_result, forms::mr_no);
-  t.form->accessible_press(id_of(t.form->btnYes));
+  t.form->host().accessible_press(id_of(t.form->btnYes));
   EXPECT_EQ(t.form->yes_clicks, 1);
   EXPECT_EQ(t.form->modal_result, forms::mr_yes);
 
   // Unknown ids, the window, a hidden control and a control that takes no
   // focus are refused: nothing is clicked, the focus stays.
   const std::size_t before = sent();
-  for (int id : {-1, 0, 6, 9, 1000, id_of(t.form->Caption)}) {
-    t.form->accessible_focus(id);
-    t.form->accessible_press(id);
+  for (int id : {-1, 0, 6, 10, 1000, id_of(t.form->Caption)}) {
+    t.form->host().accessible_focus(id);
+    t.form->host().accessible_press(id);
   }
   EXPECT_EQ(t.window().focus, t.form->btnNo);
   EXPECT_EQ(t.form->yes_clicks + t.form->no_clicks, 2);

@@ -5,7 +5,9 @@
 // same keys on the test window's Yes and No buttons.
 #include <gtest/gtest.h>
 
+#include "forms/application/bitmap_button.h"
 #include "forms/application/button_keys.h"
+#include "forms/classic/controls.h"
 #include "tests/support/test_window.h"
 
 namespace {
@@ -65,7 +67,7 @@ TEST(FormKeys, FocusStartsOnTheFirstInTabOrderAndTabMovesIt) {
   ASSERT_TRUE(t.opened.ok()) << t.opened.error();
   t.form->show();
   EXPECT_EQ(t.window().focus, t.form->btnYes);
-  t.form->key_down({Key::tab, 0, 0});
+  t.form->host().key_down({Key::tab, 0, 0});
   EXPECT_EQ(t.window().focus, t.form->btnNo);
   EXPECT_EQ(t.form->btnNo->bounds, testing_support::rect_of(testing_support::test_record("btnNo")));
   EXPECT_EQ(t.form->no_clicks + t.form->yes_clicks, 0) << "moving the focus clicks nothing";
@@ -76,14 +78,14 @@ TEST(FormKeys, CancelKeysClickNoAndRecordItsResult) {
   t.form->show();
   for (const forms::KeyEvent& k : {forms::KeyEvent{Key::escape, 0, 0}, letter('N'), letter('N', kAlt)}) {
     t.form->modal_result = 0;
-    t.form->key_down(k);
+    t.form->host().key_down(k);
     EXPECT_EQ(t.form->modal_result, forms::mr_no);
   }
   EXPECT_EQ(t.form->no_clicks, 3);
   // Enter and Space click the focused button, which is no longer the default one.
-  t.form->key_down({Key::right, 0, 0});
-  t.form->key_down({Key::enter, 0, 0});
-  t.form->key_down({Key::space, 0, 0});
+  t.form->host().key_down({Key::right, 0, 0});
+  t.form->host().key_down({Key::enter, 0, 0});
+  t.form->host().key_down({Key::space, 0, 0});
   EXPECT_EQ(t.form->no_clicks, 5);
   EXPECT_EQ(t.form->yes_clicks, 0);
 }
@@ -92,10 +94,59 @@ TEST(FormKeys, DefaultKeysClickYesAndRecordItsResult) {
   for (const forms::KeyEvent& k : {letter('S'), letter('S', kAlt), forms::KeyEvent{Key::enter, 0, 0}}) {
     testing_support::TestApplication t;
     t.form->show();
-    t.form->key_down(k);
+    t.form->host().key_down(k);
     EXPECT_EQ(t.form->yes_clicks, 1);
     EXPECT_EQ(t.form->modal_result, forms::mr_yes);
   }
+}
+
+// The test window's picture box made clickable, with a tab index between the buttons'.
+void clickable_box(testing_support::TestForm& f) {
+  f.PictureBox->tab_index = 1;
+  f.PictureBox->on_click = [](forms::Control*, const forms::MouseArgs&) { return forms::Status::success(); };
+}
+
+// One focus rule for Tab, presses and assistive technology: a control takes
+// the focus only while it and every container above it are shown.
+TEST(FormKeys, TabPassesOverHiddenControlsAndThoseInHiddenContainers) {
+  using testing_support::TestForm;
+  struct Case {
+    const char* what;
+    void (*change)(TestForm&);
+    forms::Control* TestForm::*expected;  // where Tab from btnYes goes
+  };
+  const Case cases[] = {
+      {"all shown", [](TestForm&) {}, &TestForm::btnNo},
+      {"btnNo hidden", [](TestForm& f) { f.btnNo->hidden = true; }, &TestForm::Check},
+      {"a clickable picture box", clickable_box, &TestForm::PictureBox},
+      {"a clickable picture box in a hidden frame",
+       [](TestForm& f) {
+         clickable_box(f);
+         f.Frame->hidden = true;
+       },
+       &TestForm::btnNo},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestApplication t;
+    t.form->show();
+    ASSERT_EQ(t.window().focus, t.form->btnYes) << c.what;
+    c.change(*t.form);
+    t.form->host().key_down({Key::tab, 0, 0});
+    EXPECT_EQ(t.window().focus, t.form->*c.expected) << c.what;
+  }
+}
+
+// A button class made outside the runtime's three gets its glyph and its roles
+// as they do; a control of another class is no bitmap button.
+TEST(BitmapButton, EveryClassMadeAsOneIsOne) {
+  static constexpr forms::ButtonClass ok_class =
+      forms::make_button_class(forms::ButtonKind::yes, {true, false, forms::mr_ok});
+  forms::Control c;
+  c.kind = &ok_class;
+  ASSERT_EQ(forms::button_class_of(c), &ok_class);
+  EXPECT_EQ(forms::button_class_of(c)->roles.modal_result, forms::mr_ok);
+  c.kind = &forms::label_class;
+  EXPECT_EQ(forms::button_class_of(c), nullptr);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(FormScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
   testing_support::TestForm& f = *t.form;
   const forms::Rect no = stored("btnNo");
   const int height = t.window().client.height;
-  f.resized({no.right() - 35, height});  // narrower than the No button's right edge, the farthest
+  f.host().resized({no.right() - 35, height});  // narrower than the No button's right edge, the farthest
   const forms::ScrollBar& h = f.scroll_layout().horizontal;
   ASSERT_TRUE(h.shown);
   EXPECT_FALSE(f.scroll_layout().vertical.shown);
@@ -73,8 +73,8 @@ TEST(FormScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
 
   const forms::Point forward_arrow{h.bar.right() - 4, h.bar.y + 8};
   t.platform.clear();
-  f.mouse_down(forward_arrow, forms::left_button, 0);
-  f.mouse_up(forward_arrow, forms::left_button, 0);
+  f.host().mouse_down(forward_arrow, forms::left_button, 0);
+  f.host().mouse_up(forward_arrow, forms::left_button, 0);
   EXPECT_EQ(t.window().scroll.x, forms::kScrollLine);
   ASSERT_FALSE(t.platform.invalidated.empty());
   EXPECT_EQ(t.platform.invalidated.front(), (forms::Rect{0, 0, no.right() - 35, height}))
@@ -86,14 +86,14 @@ TEST(FormScrollBars, ShrinkingBringsABarAndScrollingMovesTheControls) {
 
   // Painted: the bar's arrow button face at its place, the contents shifted.
   testing_support::MemoryCanvas canvas(no.right() - 35, height, t.platform);
-  f.paint(canvas, {0, 0, no.right() - 35, height});
+  f.host().paint(canvas, {0, 0, no.right() - 35, height});
   const forms::Rect arrow{h.bar.right() - forms::kScrollBarSize, h.bar.y, forms::kScrollBarSize, forms::kScrollBarSize};
   EXPECT_EQ(canvas.at(arrow.x + 3, arrow.y + 3), forms::colors::button_face);
   EXPECT_EQ(canvas.at(arrow.right() - 1, arrow.y + 2), forms::colors::dark_shadow);  // raised edge
   EXPECT_EQ(canvas.at(arrow.x + 8, arrow.y + 8), forms::colors::dark_shadow);        // the arrow
   EXPECT_EQ(t.window().control_at({no.x - forms::kScrollLine + 1, no.y + 1}), f.btnNo);
 
-  f.resized({no.right() + 30, height});  // everything fits again: the bar goes, the contents return
+  f.host().resized({no.right() + 30, height});  // everything fits again: the bar goes, the contents return
   EXPECT_FALSE(f.scroll_layout().horizontal.shown);
   EXPECT_EQ(t.window().scroll.x, 0);
 }
@@ -102,10 +102,10 @@ TEST(FormScrollBars, ButtonLandingOutsideAShrunkenClientBringsTheBar) {
   testing_support::TestApplication t;
   testing_support::TestForm& f = *t.form;
   const forms::Rect no = stored("btnNo");
-  f.resized({no.right() + 10, t.window().client.height});  // still wider than every control
+  f.host().resized({no.right() + 10, t.window().client.height});  // still wider than every control
   ASSERT_FALSE(f.scroll_layout().horizontal.shown);
   f.set_left(*f.btnNo, no.x + 40);
-  f.mouse_move({0, 0}, 0, 0);  // the next event settles the move
+  f.host().mouse_move({0, 0}, 0, 0);  // the next event settles the move
   EXPECT_TRUE(f.scroll_layout().horizontal.shown);
   EXPECT_EQ(f.scroll_layout().horizontal.range, no.right() + 40);
 }
@@ -120,7 +120,7 @@ TEST(FormScrollBars, NoneWhereTheDescriptionAsksForNone) {
   testing_support::TestForm* f = nullptr;
   app.create_form(f);
   ASSERT_TRUE(app.open(platform, errors).ok());
-  f->resized({100, 100});
+  f->host().resized({100, 100});
   EXPECT_FALSE(f->scroll_layout().horizontal.shown);
   EXPECT_FALSE(f->scroll_layout().vertical.shown);
 }

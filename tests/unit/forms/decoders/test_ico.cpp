@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
-// Icon and picture block reading: images decoded from their own headers, the
-// mask as alpha, picking a size, and the block wrapper with its checks.
+// Icon reading: images decoded from their own headers, the mask as alpha,
+// picking a size.
 #include <gtest/gtest.h>
 
-#include "cowsounds/picture_block.h"
 #include "forms/decoders/ico.h"
 #include "tests/support/media_builders.h"
 
@@ -91,52 +90,6 @@ TEST(Ico, BadDirectoriesAreRejectedWithAReason) {
     auto icon = forms::decode_ico(file);
     ASSERT_FALSE(icon) << message;
     EXPECT_NE(icon.error().find(message), std::string::npos) << icon.error();
-  }
-}
-
-TEST(PictureBlock, UnwrapsTheFileAndDecodesByItsFirstBytes) {
-  const auto photo = gradient(189, 3);
-  const Bytes bmp = make_bmp(photo, {});
-  Bytes block = picture_block(bmp);
-  block.push_back(0xAB);  // bytes after the file are not part of it
-  auto file = cowsounds::picture_file(block);
-  ASSERT_TRUE(file) << file.error();
-  EXPECT_EQ(file->data(), block.data() + 8);
-  EXPECT_EQ(file->size(), bmp.size());
-  auto image = cowsounds::read_picture_block(block);
-  ASSERT_TRUE(image) << image.error();
-  EXPECT_EQ(image->pixels, photo.pixels);
-
-  auto icon = cowsounds::read_icon_block(picture_block(WindowIcon{}.file));
-  ASSERT_TRUE(icon) << icon.error();
-  EXPECT_EQ(icon->images.size(), 2u);
-}
-
-TEST(PictureBlock, BadBlocksAreRejectedWithAReason) {
-  const Bytes bmp_block = picture_block(make_bmp(gradient(2, 2), {}));
-  const Bytes ico_block = picture_block(WindowIcon{}.file);
-  Bytes wrong_tag = bmp_block;
-  wrong_tag[1] = 0x75;
-  Bytes too_long = bmp_block;
-  poke32(too_long, 4, static_cast<std::uint32_t>(bmp_block.size() - 7));
-  Bytes neither = picture_block({'G', 'I', 'F', '8'});
-  struct Case {
-    Bytes block;
-    bool as_icon;
-    const char* message;
-  };
-  const Case cases[] = {
-      {Bytes(bmp_block.begin(), bmp_block.begin() + 7), false, "cut short"},
-      {wrong_tag, false, "tag 6C 74 00 00"},
-      {too_long, true, "runs past the end of the block"},
-      {ico_block, false, "holds an icon, not a bitmap"},
-      {bmp_block, true, "holds a bitmap, not an icon"},
-      {neither, false, "neither a BMP nor an ICO"},
-  };
-  for (const Case& c : cases) {
-    const std::string error =
-        c.as_icon ? cowsounds::read_icon_block(c.block).error() : cowsounds::read_picture_block(c.block).error();
-    EXPECT_NE(error.find(c.message), std::string::npos) << c.message << " / got: " << error;
   }
 }
 

@@ -38,7 +38,7 @@ struct Outcome {
 
 forms::HandlerTable all_handlers(forms::FormHost&) {
   const auto nothing = [](forms::Control*, const forms::MouseArgs&) { return forms::Status::success(); };
-  return {{"YesClick", nothing}, {"NoClick", nothing}, {"NoMouseMove", nothing}};
+  return {{"YesClick", nothing}, {"NoClick", nothing}, {"NoMouseMove", nothing}, {"CheckClick", nothing}};
 }
 
 Outcome run(const forms::WindowDescription& d, forms::WindowProgram::Handlers handlers, bool starts = true) {

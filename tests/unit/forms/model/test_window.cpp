@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/classic/controls.h"
+#include "forms/host/form_host.h"
 #include "forms/model/window.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST(BuildWindow, ControlsTakeTheirClassPlaceAndContainer) {
   EXPECT_EQ(b.w().client_rect(*b.w().find("PictureBox")), box.offset(frame.x, frame.y)) << "counted from its frame";
   EXPECT_TRUE(b.w().media_errors.empty());
   EXPECT_EQ(b.w().find("PictureBox")->picture.width, 64);
-  EXPECT_NE(b.w().find("Object")->object, nullptr);
+  ASSERT_NE(forms::contained_object(*b.w().find("Object")), nullptr);
+  EXPECT_NE(forms::contained_object(*b.w().find("Object"))->object, nullptr);
 }
 
 TEST(BuildWindow, HitTestingFollowsTheClassesStacking) {
@@ -84,7 +86,7 @@ TEST(BuildWindow, ADescriptionBreakingItsRulesIsRefusedByName) {
   };
   const Case cases[] = {
       {"two controls of one name", [](auto& v) { v[3].name = "Caption"; }, "two controls are named Caption"},
-      {"a container that is no frame", [](auto& v) { v[1].container = "Caption"; }, "PictureBox names a container"},
+      {"a container that is no frame", [](auto& v) { v[3].container = "Caption"; }, "Title names a container"},
       {"a container made later", [](auto& v) { std::swap(v[0], v[1]); }, "PictureBox names a container"},
       {"no class", [](auto& v) { v[4].kind = nullptr; }, "Picture has no control class"},
   };
@@ -105,7 +107,8 @@ TEST(BuildWindow, MediaThatCannotBeReadLeaveTheSlotEmptyAndSayWhy) {
   Built b({test_window().window, controls});
   ASSERT_TRUE(b.window.ok()) << b.window.error();
   EXPECT_TRUE(b.w().find("PictureBox")->picture.empty());
-  EXPECT_EQ(b.w().find("Object")->object, nullptr);
+  ASSERT_NE(forms::contained_object(*b.w().find("Object")), nullptr);
+  EXPECT_EQ(forms::contained_object(*b.w().find("Object"))->object, nullptr);
   EXPECT_EQ(b.w().media_errors,
             (std::vector<std::string>{"PictureBox: not a test picture",
                                       "Object: no server is registered for the object class Unknown"}));

@@ -36,7 +36,7 @@ void wait_until_finished(forms::sdl::AudioOutput& out) {
   for (int i = 0; i < 400; ++i) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
-      if (e.type == forms::sdl::AudioOutput::finished_event()) {
+      if (e.type == out.finished_event()) {
         out.on_finished();
         return;
       }
