@@ -67,6 +67,7 @@ const forms::FormDescription& tform1_description() {
            .font = kWindowFont,
            .left = 200,
            .top = 108,
+           .role = forms::AccessibleRole::alert,
        },
        controls()},
       forms::FormSettings{.auto_scroll = true, .density_scaled = true, .design_dpi = 96, .design_text_height = 18},

@@ -14,7 +14,9 @@
 
 namespace forms {
 
-enum class AccessibleRole { window, dialog, grouping, text, link, button, graphic };
+// A window is announced by its role: a main window, a dialog, or an alert (a
+// dialog that asks or warns, read whole when it opens).
+enum class AccessibleRole { window, dialog, alert, grouping, text, link, button, graphic };
 
 // The role's name as the accessibility interfaces spell it in ARIA.
 constexpr std::string_view role_name(AccessibleRole role) {
@@ -23,6 +25,8 @@ constexpr std::string_view role_name(AccessibleRole role) {
       return "window";
     case AccessibleRole::dialog:
       return "dialog";
+    case AccessibleRole::alert:
+      return "alertdialog";
     case AccessibleRole::grouping:
       return "group";
     case AccessibleRole::text:
@@ -48,6 +52,9 @@ struct AccessibleNode {
   bool focused = false;
   bool pressable = false;
   std::string shortcut;  // "Alt+S"; empty: none
+  // The nodes whose texts make up the description, in reading order (an
+  // alert's texts); each of them describes this node.
+  std::vector<int> described_by;
 
   bool operator==(const AccessibleNode&) const = default;
 };

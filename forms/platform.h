@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -133,14 +134,21 @@ class Platform : public TextMetrics {
   virtual void move_window(Point outer_top_left) = 0;
   // Runs the message loop until quit(); returns the exit code given to quit.
   // Before it returns, any sound stops and the sound output is closed: what
-  // was played may be freed as soon as run() has returned.
+  // was played may be freed as soon as run() has returned. A backend whose
+  // loop is driven by its host's events (the browser's) hands the loop over
+  // and never returns: what run()'s caller holds stays alive, and quit()
+  // closes the window instead.
   virtual int run() = 0;
   virtual void quit(int exit_code) = 0;
   // Asks for `r` (client pixels) to be repainted when the queue is empty.
   virtual void invalidate(Rect r) = 0;
-  // Shows a modal message box and returns when the user has closed it. While
-  // it is open the window gets no input; input meant for it is dropped.
-  virtual void message_box(std::string_view text, std::string_view title, int style) = 0;
+  // Shows a modal message box and calls `closed` once the user has closed it;
+  // what follows a box belongs in `closed`. A desktop backend's box blocks:
+  // it returns after calling `closed`. A backend without a blocking box (the
+  // browser's) returns at once and calls `closed` later from its loop. While
+  // the box is open the window gets no input; input meant for it is dropped.
+  virtual void message_box(std::string_view text, std::string_view title, int style,
+                           std::function<void()> closed = {}) = 0;
   // Starts playing `sound` (the data must outlive the playback, which ends at
   // the latest when run() returns); a sound that is still playing stops. Fails when no sound output can be opened.
   virtual Status play_sound(const PcmSound& sound) = 0;

@@ -37,7 +37,10 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # The desktop's alert sound the beep plays: libcanberra and the freedesktop sound theme.
   libcanberra0 sound-theme-freedesktop
   # The accessibility bus and a reader of it, for the screen-reader test.
-  at-spi2-core python3-pyatspi dbus-bin)
+  at-spi2-core python3-pyatspi dbus-bin
+  # A real screen reader for the test that listens to both programs, speaking
+  # through speech-dispatcher and espeak-ng into ALSA's null device.
+  orca speech-dispatcher speech-dispatcher-espeak-ng)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),
@@ -75,7 +78,11 @@ case "$what" in
   test)
     packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
     if runs_i386; then
-      packages+=(wine32:i386)
+      # With ALSA's plugins installed for amd64 (PulseAudio, which the browser
+      # tests' Firefox plays through, brings them), their configuration names
+      # plugins the 32-bit ALSA library must find too, or the 32-bit Wine opens
+      # no sound device at all.
+      packages+=(wine32:i386 libasound2-plugins:i386)
     else
       echo "This kernel does not run 32-bit x86 programs: the 32-bit Windows programs are checked, not run, under Wine."
     fi

@@ -4,15 +4,11 @@
 // the classic window metrics leave inside a given outer size.
 #pragma once
 
+#include "forms/frame_metrics.h"
 #include "forms/geometry.h"
 #include "forms/platform.h"
 
 namespace forms {
-
-// Classic metrics at 96 dots per inch.
-inline constexpr int kSizingFrame = 4;  // each side of a sizeable border
-inline constexpr int kFixedFrame = 3;   // each side of a fixed single border
-inline constexpr int kCaptionHeight = 19;
 
 // (screen - window) / 2 on each axis, truncated toward zero, never below 0.
 Point centred_position(Size screen, Size window_outer);

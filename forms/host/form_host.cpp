@@ -80,8 +80,9 @@ void FormHost::dispatch(const EventHandler& handler, Control* sender, const Mous
 
 void FormHost::report_unhandled(const Status& failure) {
   ended_ = true;
-  platform_.message_box("Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + failure.error(), window_.title, mb_icon_error);
-  platform_.quit(1);
+  // The program ends once the box is closed, on every backend.
+  platform_.message_box("Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + failure.error(), window_.title, mb_icon_error,
+                        [this] { platform_.quit(1); });
 }
 
 void FormHost::finish_event() {

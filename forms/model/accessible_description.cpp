@@ -18,7 +18,7 @@ int node_id_of(const Window& window, const Control* c) {
 
 AccessibleNode window_node(const Window& window) {
   AccessibleNode node;
-  node.role = AccessibleRole::window;
+  node.role = window.settings.role;
   node.name = window.title;
   node.rect = {0, 0, window.client.width, window.client.height};
   return node;
@@ -36,6 +36,22 @@ AccessibleNode control_node(const Window& window, const Control& c, int id) {
   return node;
 }
 
+// Describes the window by its texts one after the other, as one passage (a
+// blank between two where the first ends in none, none at the end), and
+// names the texts it is made of.
+void describe_by_texts(AccessibleTree& tree) {
+  AccessibleNode& window = tree.front();
+  std::string all;
+  for (const AccessibleNode& n : tree) {
+    if (n.role != AccessibleRole::text || n.name.empty()) continue;
+    if (!all.empty() && all.back() != ' ') all += ' ';
+    all += n.name;
+    window.described_by.push_back(n.id);
+  }
+  while (!all.empty() && all.back() == ' ') all.pop_back();
+  window.description = all;
+}
+
 }  // namespace
 
 AccessibleTree describe_window(const Window& window) {
@@ -46,6 +62,7 @@ AccessibleTree describe_window(const Window& window) {
     const Control& c = *window.controls[i];
     if (described(c)) tree.push_back(control_node(window, c, static_cast<int>(i) + 1));
   }
+  if (tree.front().role == AccessibleRole::alert) describe_by_texts(tree);
   return tree;
 }
 

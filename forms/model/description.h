@@ -59,6 +59,9 @@ struct WindowSettings {
   Color background = colors::button_face;
   std::span<const std::uint8_t> icon;  // stored icon data (may be empty)
   int left = 0, top = 0;               // creation position in units (0, 0: where the system puts it)
+  // What assistive technology is told the window is: an alert is described
+  // by its texts, read in creation order when it opens.
+  AccessibleRole role = AccessibleRole::window;
 };
 
 struct WindowDescription {

@@ -19,6 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "forms/sdl/sdl_input.h"
+#include "forms/sdl/x11_hints.h"
+
 namespace forms::sdl {
 
 namespace {
@@ -36,6 +39,10 @@ constexpr int kApplicationId = -1;
 // sooner waits for it at most twice this on its way out.
 constexpr int kConnectTimeoutMs = 1000;  // the application root; nodes are 0 (the window) and up
 
+// After a registry left a key unanswered, keys go straight to the program
+// for this long before the registry is asked again.
+constexpr Uint32 kRegistryRestMs = 3000;
+
 enum Request : Sint32 { request_focus = 1, request_press = 2 };
 
 // AT-SPI role numbers.
@@ -45,6 +52,8 @@ std::uint32_t atspi_role(AccessibleRole role) {
       return 23;  // frame
     case AccessibleRole::dialog:
       return 16;
+    case AccessibleRole::alert:
+      return 2;
     case AccessibleRole::grouping:
       return 99;
     case AccessibleRole::text:
@@ -116,12 +125,19 @@ struct Accessibility::Bridge {
   AccessibleTree box;  // empty: no message box open
   Point box_origin;
   bool box_alert = false;
-  AccessibleTree told;  // what the events have told readers of (the thread's own)
+  int active_window = -1;  // the window that has the keyboard: 0, box_node, or -1 for none
+  AccessibleTree told;     // what the events have told readers of (the thread's own)
+  int told_active = -1;
   int wake[2] = {-1, -1};
   std::atomic<bool> stop{false};
   std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
   DBusConnection* bus = nullptr;
   std::string own_name;
+  // A connection of the program's own thread for telling the registry of
+  // keys: waiting on it never holds up the answers this thread gives, which
+  // a reader may ask for while it decides on a key. Set once by the thread.
+  std::atomic<DBusConnection*> keys{nullptr};
+  Uint32 registry_rests_until = 0;  // the program's thread's own
   std::thread thread;
 
   explicit Bridge(Uint32 event) : request_event(event) {
@@ -137,6 +153,7 @@ struct Accessibility::Bridge {
     stop = true;
     poke();
     if (thread.joinable()) thread.join();
+    close_connection(keys.exchange(nullptr));
     for (int fd : wake)
       if (fd >= 0) close(fd);
   }
@@ -144,6 +161,12 @@ struct Accessibility::Bridge {
   void poke() const {
     if (wake[1] >= 0) [[maybe_unused]]
       auto n = write(wake[1], "x", 1);
+  }
+
+  static void close_connection(DBusConnection* c) {
+    if (c == nullptr) return;
+    dbus_connection_close(c);
+    dbus_connection_unref(c);
   }
 
   // --- connecting -------------------------------------------------------
@@ -197,7 +220,22 @@ struct Accessibility::Bridge {
     dbus_error_free(&err);
     if (!registered) return false;
     own_name = dbus_bus_get_unique_name(bus);
-    return !stop && embed();
+    if (stop || !embed()) return false;
+    keys = open_key_connection(address);
+    return true;
+  }
+
+  static DBusConnection* open_key_connection(const std::string& address) {
+    DBusError err;
+    dbus_error_init(&err);
+    DBusConnection* c = dbus_connection_open_private(address.c_str(), &err);
+    if (c != nullptr) dbus_connection_set_exit_on_disconnect(c, false);
+    if (c != nullptr && !dbus_bus_register(c, &err)) {
+      close_connection(c);
+      c = nullptr;
+    }
+    dbus_error_free(&err);
+    return c;
   }
 
   bool embed() {
@@ -254,10 +292,58 @@ struct Accessibility::Bridge {
     dbus_connection_flush(bus);
   }
 
+  // --- keys (the program's thread) --------------------------------------
+
+  // Asks the registry's listeners (a screen reader) whether they keep the key.
+  bool reader_keeps(const ReaderKey& k, unsigned keycode, Uint32 time) {
+    DBusConnection* c = keys.load();
+    if (c == nullptr || k.keysym == 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), registry_rests_until)) return false;
+    if (!dbus_connection_get_is_connected(c)) {
+      close_connection(keys.exchange(nullptr));  // the bus went away: keys go to the program alone
+      return false;
+    }
+    // Late answers to keys asked about before are of no use any more.
+    while (DBusMessage* stale = dbus_connection_pop_message(c)) dbus_message_unref(stale);
+    DBusMessage* call =
+        dbus_message_new_method_call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry/deviceeventcontroller",
+                                     "org.a11y.atspi.DeviceEventController", "NotifyListenersSync");
+    DBusMessageIter it, st;
+    dbus_message_iter_init_append(call, &it);
+    dbus_message_iter_open_container(&it, DBUS_TYPE_STRUCT, nullptr, &st);
+    const dbus_uint32_t type = k.pressed ? 0 : 1;
+    const dbus_int32_t id = static_cast<dbus_int32_t>(k.keysym);
+    // The registry takes the keycode and the modifiers as 16-bit numbers, as toolkits send them.
+    const dbus_int16_t hw = static_cast<dbus_int16_t>(keycode), mods = static_cast<dbus_int16_t>(k.modifiers);
+    const dbus_int32_t stamp = static_cast<dbus_int32_t>(time);
+    const dbus_bool_t text = k.is_text;
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_UINT32, &type);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT32, &id);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT16, &hw);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT16, &mods);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_INT32, &stamp);
+    append_string(&st, k.text);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_BOOLEAN, &text);
+    dbus_message_iter_close_container(&it, &st);
+    DBusError err;
+    dbus_error_init(&err);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(c, call, Accessibility::key_timeout_ms, &err);
+    dbus_message_unref(call);
+    dbus_bool_t kept = false;
+    if (reply != nullptr) {
+      if (!dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &kept, DBUS_TYPE_INVALID)) kept = false;
+      dbus_message_unref(reply);
+    } else if (dbus_error_has_name(&err, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&err, DBUS_ERROR_TIMEOUT)) {
+      registry_rests_until = SDL_GetTicks() + kRegistryRestMs;
+    }
+    dbus_error_free(&err);
+    return kept;
+  }
+
   // --- events -----------------------------------------------------------
 
-  void signal(int id, const char* member, const char* detail, int detail1, const Rect* bounds) {
-    DBusMessage* s = dbus_message_new_signal(path_of(id).c_str(), "org.a11y.atspi.Event.Object", member);
+  void signal(int id, const char* member, const char* detail, int detail1, const Rect* bounds,
+              const char* iface = "org.a11y.atspi.Event.Object") {
+    DBusMessage* s = dbus_message_new_signal(path_of(id).c_str(), iface, member);
     DBusMessageIter it, v, st, dict;
     dbus_message_iter_init_append(s, &it);
     append_string(&it, detail);
@@ -280,17 +366,49 @@ struct Accessibility::Bridge {
   }
 
   void tell_changes() {
-    const AccessibleTree now = view().tree;
+    const View v = view();
+    const AccessibleTree& now = v.tree;
     tell_windows_changed(now);
+    const bool activated = v.active_window != told_active && has_node(now, v.active_window);
+    if (v.active_window != told_active) tell_activation(now, v.active_window);
     for (const AccessibleNode& n : now) {
       const AccessibleNode* before = nullptr;
       for (const AccessibleNode& o : told)
         if (o.id == n.id) before = &o;
-      if (n.focused && (before == nullptr || !before->focused)) signal(n.id, "StateChanged", "focused", 1, nullptr);
+      // A window that becomes active tells its focus again, as on the return from a message box.
+      const bool newly =
+          before == nullptr || !before->focused || (activated && window_of(now, n.id) == v.active_window);
+      if (n.focused && newly) signal(n.id, "StateChanged", "focused", 1, nullptr);
       if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
     }
-    told = std::move(now);
+    told = now;
     dbus_connection_flush(bus);
+  }
+
+  // The window (a node without parent) that holds node `id`.
+  static int window_of(const AccessibleTree& t, int id) {
+    for (int guard = 0; guard < 64; ++guard) {
+      const AccessibleNode* n = nullptr;
+      for (const AccessibleNode& o : t)
+        if (o.id == id) n = &o;
+      if (n == nullptr) return -1;
+      if (n->parent < 0) return n->id;
+      id = n->parent;
+    }
+    return -1;
+  }
+
+  // The window that lost the keyboard is deactivated, the one that took it activated, as toolkits tell it.
+  void tell_activation(const AccessibleTree& now, int active) {
+    if (has_node(now, told_active)) {
+      signal(told_active, "Deactivate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+      signal(told_active, "StateChanged", "active", 0, nullptr);
+    }
+    if (has_node(now, active)) {
+      signal(active, "Activate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+      signal(active, "StateChanged", "active", 1, nullptr);
+    }
+    told_active = has_node(now, active) ? active : -1;
   }
 
   static bool has_node(const AccessibleTree& t, int id) {
@@ -340,6 +458,7 @@ struct Accessibility::Bridge {
     Point origin;
     Point box_origin;
     bool box_alert = false;
+    int active_window = -1;
     Point origin_of(const AccessibleNode& n) const { return n.id >= box_node ? box_origin : origin; }
     bool is_alert(const AccessibleNode* n) const { return n != nullptr && n->id == box_node && box_alert; }
     const AccessibleNode* find(int id) const {
@@ -359,7 +478,7 @@ struct Accessibility::Bridge {
     std::lock_guard lock(mutex);
     AccessibleTree all = tree;
     all.insert(all.end(), box.begin(), box.end());
-    return View{std::move(all), origin, box_origin, box_alert};
+    return View{std::move(all), origin, box_origin, box_alert, active_window};
   }
 
   void refuse(DBusMessage* m, const char* error, const char* text) {
@@ -500,15 +619,13 @@ struct Accessibility::Bridge {
     } else if (call == "GetRoleName" || call == "GetLocalizedRoleName") {
       append_string(it, v.is_alert(node) ? "alert" : node ? std::string(role_name(node->role)) : "application");
     } else if (call == "GetState") {
-      append_states(it, node);
+      append_states(it, node, v.active_window);
     } else if (call == "GetAttributes") {
       DBusMessageIter arr;
       dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "{ss}", &arr);
       dbus_message_iter_close_container(it, &arr);
     } else if (call == "GetRelationSet") {
-      DBusMessageIter arr;
-      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(ua(so))", &arr);
-      dbus_message_iter_close_container(it, &arr);
+      append_relations(it, v, node);
     } else if (call == "GetApplication") {
       append_ref(it, own_name, kRootPath);
     } else if (call == "GetInterfaces") {
@@ -525,9 +642,34 @@ struct Accessibility::Bridge {
     return true;
   }
 
-  static void append_states(DBusMessageIter* it, const AccessibleNode* node) {
+  // Described-by from a node to its description's texts, description-for back.
+  void append_relations(DBusMessageIter* it, const View& v, const AccessibleNode* node) {
+    constexpr dbus_uint32_t kDescriptionFor = 17, kDescribedBy = 18;
+    std::vector<int> describes;
+    if (node != nullptr)
+      for (const AccessibleNode& n : v.tree)
+        for (int d : n.described_by)
+          if (d == node->id) describes.push_back(n.id);
+    DBusMessageIter arr;
+    dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "(ua(so))", &arr);
+    auto relation = [&](dbus_uint32_t type, const std::vector<int>& targets) {
+      if (targets.empty()) return;
+      DBusMessageIter st, refs;
+      dbus_message_iter_open_container(&arr, DBUS_TYPE_STRUCT, nullptr, &st);
+      dbus_message_iter_append_basic(&st, DBUS_TYPE_UINT32, &type);
+      dbus_message_iter_open_container(&st, DBUS_TYPE_ARRAY, "(so)", &refs);
+      for (int t : targets) append_ref(&refs, own_name, path_of(t));
+      dbus_message_iter_close_container(&st, &refs);
+      dbus_message_iter_close_container(&arr, &st);
+    };
+    if (node != nullptr) relation(kDescribedBy, node->described_by);
+    relation(kDescriptionFor, describes);
+    dbus_message_iter_close_container(it, &arr);
+  }
+
+  static void append_states(DBusMessageIter* it, const AccessibleNode* node, int active_window) {
     std::uint64_t bits = (1ull << enabled) | (1ull << sensitive) | (1ull << showing) | (1ull << visible);
-    if (node && node->parent < 0) bits |= 1ull << active;
+    if (node && node->parent < 0 && node->id == active_window) bits |= 1ull << active;
     if (node && node->focusable) bits |= 1ull << focusable;
     if (node && node->focused) bits |= 1ull << focused;
     if (!node) bits = 0;
@@ -624,8 +766,25 @@ void Accessibility::update(const AccessibleTree& tree, Point origin) {
     std::lock_guard lock(bridge_->mutex);
     bridge_->tree = tree;
     bridge_->origin = origin;
+    bridge_->active_window = active_;
   }
   bridge_->poke();
+}
+
+bool Accessibility::reader_takes(const SDL_KeyboardEvent& key, SDL_Window* window) {
+  if (!bridge_) return false;
+  const auto code = static_cast<std::size_t>(key.keysym.scancode);
+  if (kept_.size() <= code) kept_.resize(code + 1, false);
+  const ReaderKey k = reader_key_of(key);
+  const bool kept = bridge_->reader_keeps(k, x11_keycode(window, k.keysym), key.timestamp);
+  if (k.pressed) {
+    kept_[code] = kept;
+    return kept;
+  }
+  // A release goes where its press went, whatever the reader says of it.
+  const bool press_kept = kept_[code];
+  kept_[code] = false;
+  return press_kept;
 }
 
 void Accessibility::show_box(const AccessibleTree& box, Point origin, bool alert) {
@@ -640,6 +799,17 @@ void Accessibility::show_box(const AccessibleTree& box, Point origin, bool alert
 }
 
 void Accessibility::close_box() { show_box({}, {}, false); }
+
+void Accessibility::set_active(int window) {
+  active_ = window;
+  if (!bridge_ || bridge_->given_up) return;
+  {
+    std::lock_guard lock(bridge_->mutex);
+    if (bridge_->active_window == window) return;
+    bridge_->active_window = window;
+  }
+  bridge_->poke();
+}
 
 bool Accessibility::presses(const SDL_Event& e, int id) const {
   return request_event_ != static_cast<Uint32>(-1) && e.type == request_event_ && e.user.code == request_press &&

@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <string>
+
 #include "forms/platform.h"
 
 namespace forms::sdl {
@@ -24,5 +27,18 @@ inline bool is_double_click(const SDL_MouseButtonEvent& press) { return press.cl
 // over the window: true for it (no button held, on the edge of a `client`
 // window, and the next event the leave of the same window).
 bool echoes_leave(const SDL_MouseMotionEvent& motion, const SDL_Event& next, Size client);
+
+// A key as a screen reader is told of it before the program sees it: its X
+// keysym, the X modifier mask held, and its text (the character typed, or the
+// keysym's name for a key that types none, as toolkits report it). The X
+// keycode is the display's (x11_keycode).
+struct ReaderKey {
+  bool pressed = true;
+  std::uint32_t keysym = 0;  // 0: a key readers are not told of
+  std::uint32_t modifiers = 0;
+  std::string text;
+  bool is_text = false;
+};
+ReaderKey reader_key_of(const SDL_KeyboardEvent& key);
 
 }  // namespace forms::sdl

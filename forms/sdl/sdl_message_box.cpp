@@ -58,6 +58,21 @@ void handle_box_event(BoxState& box, const SDL_Event& e, Point at) {
   }
 }
 
+// A text's line breaks as readers take them: each carriage return, alone or
+// before a line feed, becomes one line feed.
+std::string with_line_feeds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
+}
+
 // The box as a reader sees it: the dialog named by its title and described
 // by its text, the text, and the OK button.
 AccessibleTree box_description(const MessageBoxLayout& l, std::string_view title, std::string_view text,
@@ -66,14 +81,10 @@ AccessibleTree box_description(const MessageBoxLayout& l, std::string_view title
   for (auto line : l.lines) text_w = std::max(text_w, metrics.text_size(l.font, line).width);
   const int dialog = Accessibility::box_node;
   const Rect text_rect{l.text_at.x, l.text_at.y, text_w, l.line_height * static_cast<int>(l.lines.size())};
+  const std::string read = with_line_feeds(text);
   AccessibleTree t(3);
-  t[0] = {dialog,
-          -1,
-          AccessibleRole::dialog,
-          std::string(title),
-          std::string(text),
-          {0, 0, l.client.width, l.client.height}};
-  t[1] = {dialog + 1, dialog, AccessibleRole::text, std::string(text), {}, text_rect};
+  t[0] = {dialog, -1, AccessibleRole::dialog, std::string(title), read, {0, 0, l.client.width, l.client.height}};
+  t[1] = {dialog + 1, dialog, AccessibleRole::text, read, {}, text_rect};
   t[2] = {dialog + 2, dialog, AccessibleRole::button, "OK", {}, l.ok_button, true, true, true};
   return t;
 }
@@ -91,7 +102,12 @@ void SdlPlatform::paint_message_box_window(SDL_Window* window, const MessageBoxL
   SDL_UpdateWindowSurface(window);
 }
 
-void SdlPlatform::message_box(std::string_view text, std::string_view title, int style) {
+void SdlPlatform::message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) {
+  show_message_box(text, title, style);
+  if (closed) closed();
+}
+
+void SdlPlatform::show_message_box(std::string_view text, std::string_view title, int style) {
   BoxState box{layout_message_box(text, style, fonts_), stock_icon(style)};
   SDL_Window* window =
       SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -122,6 +138,14 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
       audio_.on_finished();
     } else if (accessibility_ && accessibility_->presses(e, Accessibility::box_node + 2)) {
       box.open = false;  // a reader pressed OK
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && accessibility_) {
+      accessibility_->set_active(e.window.windowID == box.id ? Accessibility::box_node : 0);
+      if (e.window.windowID != box.id) window_active_ = true;
+    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && accessibility_) {
+      accessibility_->set_active(-1);
+      if (e.window.windowID != box.id) window_active_ = false;
+    } else if (reader_takes(e)) {
+      // a screen reader's command, not the box's
     } else if (e.type == SDL_QUIT) {
       box.open = false;
       SDL_PushEvent(&e);  // the main loop still has to see it
@@ -133,7 +157,10 @@ void SdlPlatform::message_box(std::string_view text, std::string_view title, int
     }
     // Anything else, input for the main window above all, is dropped.
   }
-  if (accessibility_) accessibility_->close_box();
+  if (accessibility_) {
+    accessibility_->close_box();
+    accessibility_->set_active(window_active_ ? 0 : -1);
+  }
   SDL_DestroyWindow(window);
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);  // input that arrived meanwhile is not replayed

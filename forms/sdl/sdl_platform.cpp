@@ -196,6 +196,7 @@ void SdlPlatform::update_accessibility(const AccessibleTree& tree) {
   Point origin;
   // Wayland tells no window where it stands: positions stay window-relative.
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") SDL_GetWindowPosition(window_, &origin.x, &origin.y);
+  accessibility_->set_active(window_active_ ? 0 : -1);
   accessibility_->update(tree, origin);
 }
 
@@ -280,6 +281,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
     return;
   }
   if (accessibility_ && accessibility_->handle(e, *events_)) return;
+  if (reader_takes(e)) return;
   switch (e.type) {
     case SDL_QUIT:
       events_->close_requested();
@@ -293,6 +295,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
         invalidate_whole_window();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         invalidate_whole_window();
+      } else if (e.window.windowID == SDL_GetWindowID(window_)) {
+        note_keyboard_focus(e.window);
       }
       break;
     case SDL_MOUSEMOTION: {
@@ -333,6 +337,17 @@ void SdlPlatform::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void SdlPlatform::note_keyboard_focus(const SDL_WindowEvent& e) {
+  if (e.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+  window_active_ = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+  if (accessibility_) accessibility_->set_active(window_active_ ? 0 : -1);
+}
+
+bool SdlPlatform::reader_takes(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  return accessibility_ && accessibility_->reader_takes(e.key, window_);
 }
 
 Size SdlPlatform::screen_size() {

@@ -73,7 +73,7 @@ class SdlPlatform final : public Platform {
   int run() override;
   void quit(int exit_code) override;
   void invalidate(Rect r) override;
-  void message_box(std::string_view text, std::string_view title, int style) override;
+  void message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
   void beep() override;
   Size screen_size() override;
@@ -91,6 +91,10 @@ class SdlPlatform final : public Platform {
 
  private:
   void handle(const SDL_Event& e);
+  // True for a key a screen reader kept for itself: the program never sees it.
+  bool reader_takes(const SDL_Event& e);
+  // Readers are told which window has the keyboard.
+  void note_keyboard_focus(const SDL_WindowEvent& e);
   void invalidate_whole_window();
   // The whole scale the desktop asks for (at least 1); the window is made that much larger.
   int desktop_scale();
@@ -102,6 +106,7 @@ class SdlPlatform final : public Platform {
   int surface_scale(SDL_Window* window, const SDL_Surface* surface) const;
   void push_alert_failed() const;  // from the alert's thread
   // sdl_message_box.cpp
+  void show_message_box(std::string_view text, std::string_view title, int style);
   void paint_message_box_window(SDL_Window* window, const MessageBoxLayout& layout, const Image& icon, bool ok_pressed);
 
   SDL_Window* window_ = nullptr;
@@ -119,6 +124,7 @@ class SdlPlatform final : public Platform {
   bool quit_ = false;
   int exit_code_ = 0;
   bool shown_ = false;
+  bool window_active_ = false;  // the window has the keyboard
   bool x11_ = false;
   // The layout's pixels are drawn scale_ x scale_ device pixels large. SDL
   // gives window positions and sizes in window_units_ per layout pixel: the

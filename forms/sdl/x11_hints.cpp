@@ -200,4 +200,11 @@ int x_resource_dpi(SDL_Window* window) {
   return static_cast<int>(std::strtod(at + 8, nullptr) + 0.5);
 }
 
+unsigned x11_keycode(SDL_Window* window, std::uint32_t keysym) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (keysym == 0 || !x11_of(window, display, xwindow)) return 0;
+  return XKeysymToKeycode(display, keysym);  // from Xlib's copy of the keyboard map
+}
+
 }  // namespace forms::sdl

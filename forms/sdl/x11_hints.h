@@ -42,6 +42,10 @@ std::string x11_display_name(SDL_Window* window);
 // the window's screen (_XSETTINGS_SETTINGS); empty when none runs.
 std::vector<std::uint8_t> x_settings(SDL_Window* window);
 
+// The X keycode of `keysym` on the window's display; 0 off X11 or where no
+// key of the keyboard's map gives it.
+unsigned x11_keycode(SDL_Window* window, std::uint32_t keysym);
+
 // Xft.dpi from the X resource database, or 0 when not set.
 int x_resource_dpi(SDL_Window* window);
 

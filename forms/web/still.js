@@ -15,6 +15,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
 
 // --- Pictures as their RGBA bytes (base64), which the page draws as the
 // program does (page_paint.js imageCanvas), at once and to the same pixels;
@@ -32,36 +33,26 @@ function picture(bytes, w, h) {
   return { rgb: rgb.toString('base64'), width: w, height: h };
 }
 
-// --- The program, run up to its first frame.
+// --- The program, run up to its first frame: its own script (the factory
+// emscripten links, in a context of its own with no page) and its
+// WebAssembly, whose imports from the page side (forms_web_*) are the
+// recorder's and every other import the script's own. The WebAssembly's
+// imports are named by the link's symbol map (--emit-symbol-map: one
+// "index:name" line per function, imports first, in their order).
 class FirstFrame extends Error {}
 
-// The names the optimised build gave the WebAssembly's imports and exports,
-// read from its JavaScript: import name -> page function, and the memory,
-// the constructors and main.
-function linkNames(jsFile) {
-  const js = fs.readFileSync(jsFile, 'utf8');
-  const table = /asmLibraryArg\s*=\s*\{([^}]*)\}/.exec(js);
-  if (!table) throw new Error(`${jsFile}: no import table`);
-  const imports = new Map();
-  for (const m of table[1].matchAll(/"?(\w+)"?\s*:\s*_(\w+)/g)) imports.set(m[1], m[2]);
-  const exported = (pattern, what) => {
-    const m = pattern.exec(js);
-    if (!m) throw new Error(`${jsFile}: cannot find ${what}`);
-    return m[1];
-  };
-  return {
-    imports,
-    memory: exported(/wasmMemory\s*=\s*Module\["asm"\]\["(\w+)"\]/, 'the memory'),
-    ctors: exported(/addOnInit\(Module\["asm"\]\["(\w+)"\]\)/, 'the constructors'),
-    main: exported(/Module\["_main"\]\s*=\s*Module\["asm"\]\["(\w+)"\]/, 'main')
-  };
+function symbolNames(symbolsFile) {
+  const names = new Map();
+  for (const line of fs.readFileSync(symbolsFile, 'utf8').split('\n')) {
+    const colon = line.indexOf(':');
+    if (colon > 0) names.set(Number(line.slice(0, colon)), line.slice(colon + 1));
+  }
+  return names;
 }
 
-function record(wasmFile) {
-  const still = { window: null, at: [16, 16], images: {}, paint: [] };
-  let memory = null;
-  const u8 = () => new Uint8Array(memory.buffer);
-  const u32 = () => new Uint32Array(memory.buffer);
+// The page side as the recorder plays it, given the program's memory.
+function recordingPage(still, wasmFile, memoryOf) {
+  const u8 = () => new Uint8Array(memoryOf().buffer);
   const text = (p, n) => {
     const bytes = u8();
     let end = p;
@@ -70,11 +61,8 @@ function record(wasmFile) {
     return Buffer.from(bytes.subarray(p, end)).toString('utf8');
   };
   const rgba = (p, w, h) => u8().slice(p, p + 4 * w * h);
-  const unsupported = (name) => () => {
-    throw new Error(`the program called ${name} before its first frame`);
-  };
-  let tempRet0 = 0;
-  const page = {
+  const nothing = () => {};
+  return {
     forms_web_start: () => 1,
     forms_web_open_window: (title, width, height, ow, oh, centred, closeBox, icon, iw, ih) => {
       still.window = {
@@ -83,11 +71,12 @@ function record(wasmFile) {
       };
       return 1;
     },
-    forms_web_show_window: () => {},
+    forms_web_show_window: nothing,
     forms_web_place_window: (x, y) => {
       still.at = [x, y];
     },
     forms_web_frame_drawn: () => {
+      still.drawn = true;
       throw new FirstFrame();
     },
     forms_web_ms_of_day: () => 0,
@@ -110,72 +99,80 @@ function record(wasmFile) {
     forms_web_measure: (font, t, n) => {
       throw new Error(`the program asks the page to measure "${text(t, n)}" in ${text(font)}`);
     },
-    forms_web_audio_listen: () => {},
+    forms_web_audio_listen: nothing,
     forms_web_audio_ready: () => 0,
     forms_web_make_buffer: () => 0,
-    forms_web_start_buffer: () => {},
-    forms_web_make_alert: () => {},
-    forms_web_audio_stop: () => {},
-    forms_web_listen: () => {},
-    forms_web_mirror_begin: () => {},
-    forms_web_mirror_node: () => {},
-    forms_web_mirror_end: () => {},
-    forms_web_unlisten: () => {},
-    forms_web_next_input: () => 0,
-    forms_web_close_window: unsupported('forms_web_close_window'),
-    forms_web_wait_for_input: unsupported('forms_web_wait_for_input'),
-    forms_web_message_box: unsupported('forms_web_message_box'),
-    abort: unsupported('abort'),
-    __cxa_allocate_exception: unsupported('__cxa_allocate_exception'),
-    __cxa_throw: unsupported('__cxa_throw'),
-    emscripten_memcpy_big: (dest, src, num) => {
-      u8().copyWithin(dest, src, src + num);
-    },
-    emscripten_resize_heap: (size) => {
-      const grow = Math.ceil((size - memory.buffer.byteLength) / 65536);
-      try {
-        memory.grow(grow);
-        return 1;
-      } catch (e) {
-        return 0;
-      }
-    },
-    setTempRet0: (v) => {
-      tempRet0 = v;
-    },
-    getTempRet0: () => tempRet0,
-    fd_write: (fd, iov, count, written) => {
-      const w = u32();
-      let total = 0;
-      for (let i = 0; i < count; ++i) {
-        const p = w[(iov >> 2) + 2 * i], n = w[(iov >> 2) + 2 * i + 1];
-        process.stderr.write(Buffer.from(u8().subarray(p, p + n)));
-        total += n;
-      }
-      u32()[written >> 2] = total;
-      return 0;
-    },
-    fd_close: () => 0,
-    fd_seek: () => 70
+    forms_web_start_buffer: nothing,
+    forms_web_make_alert: nothing,
+    forms_web_audio_stop: nothing,
+    forms_web_listen: nothing,
+    forms_web_mirror_begin: nothing,
+    forms_web_mirror_node: nothing,
+    forms_web_mirror_end: nothing,
+    forms_web_unlisten: nothing,
+    forms_web_next_input: () => 0
   };
-  const names = linkNames(wasmFile.replace(/\.wasm$/, '.js'));
+}
+
+async function record(wasmFile) {
+  const still = { window: null, at: [16, 16], images: {}, paint: [], drawn: false };
+  const script = wasmFile.replace(/\.wasm$/, '.js');
+  const symbols = symbolNames(`${script}.symbols`);
   const module = new WebAssembly.Module(fs.readFileSync(wasmFile));
-  const imports = {};
-  for (const i of WebAssembly.Module.imports(module)) {
-    if (i.kind !== 'function') continue;
-    const name = names.imports.get(i.name) || i.name;
-    imports[i.module] = imports[i.module] || {};
-    imports[i.module][i.name] = page[name] || unsupported(name);
-  }
-  const instance = new WebAssembly.Instance(module, imports);
-  memory = instance.exports[names.memory];
+  let memory = null;
+  const page = recordingPage(still, wasmFile, () => memory);
+  // The WebAssembly's imports: the page side's are the recorder's, any other
+  // page function a fault; the rest are the script's own.
+  const link = (given) => {
+    const imports = {};
+    let index = 0;
+    for (const i of WebAssembly.Module.imports(module)) {
+      imports[i.module] = imports[i.module] || {};
+      let value = given[i.module] && given[i.module][i.name];
+      if (i.kind === 'function') {
+        const name = symbols.get(index++) || '';
+        if (name.startsWith('forms_web_')) {
+          value = page[name] || (() => {
+            throw new Error(`the program called ${name} before its first frame`);
+          });
+        }
+      } else if (i.kind === 'memory') {
+        memory = value;
+      }
+      imports[i.module][i.name] = value;
+    }
+    return imports;
+  };
+  const context = vm.createContext({
+    console: { log: (...a) => console.warn(...a), warn: console.warn, error: console.warn },
+    WebAssembly, TextDecoder, setTimeout, clearTimeout, performance
+  });
+  vm.runInContext(fs.readFileSync(script, 'utf8'), context, { filename: script });
+  const factory = context.formsProgram;
+  if (typeof factory !== 'function') throw new Error(`${script} defines no formsProgram`);
+  let failure = null;
+  const fail = (e) => {
+    if (!(e instanceof FirstFrame) && !failure) failure = e;
+  };
   try {
-    instance.exports[names.ctors]();
-    instance.exports[names.main](0, 0);
+    const started = factory({
+      print: (t) => console.warn(t),
+      printErr: (t) => console.warn(t),
+      instantiateWasm: (given, receive) => {
+        const instance = new WebAssembly.Instance(module, link(given));
+        for (const e of WebAssembly.Module.exports(module))
+          if (e.kind === 'memory') memory = instance.exports[e.name];
+        receive(instance, module);
+        return instance.exports;
+      }
+    });
+    if (started && typeof started.catch === 'function') started.catch(fail);
   } catch (e) {
-    if (!(e instanceof FirstFrame)) throw e;
-    return still;
+    fail(e);
   }
+  await new Promise((resolve) => setImmediate(resolve));
+  if (still.drawn) return still;
+  if (failure) throw failure;
   throw new Error('the program ended before its first frame');
 }
 
@@ -185,7 +182,7 @@ function inlineFonts(fontsDir) {
     [weight, fs.readFileSync(path.join(fontsDir, `LiberationSans-${face}.woff2`)).toString('base64')]);
 }
 
-function main() {
+async function main() {
   const [wasmFile, template, paintScript, fontsDir, out] = process.argv.slice(2);
   if (!out) {
     console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR OUT.html');
@@ -193,7 +190,7 @@ function main() {
   }
   let still = null;
   try {
-    still = record(wasmFile);
+    still = await record(wasmFile);
   } catch (e) {
     // The page works without its still; the build says why there is none.
     console.warn(`${path.basename(wasmFile)}: no still of the first frame: ${e.message}`);
@@ -213,4 +210,7 @@ function main() {
   fs.writeFileSync(out, page);
 }
 
-main();
+main().catch((e) => {
+  console.error(e.message);
+  process.exit(1);
+});

@@ -42,14 +42,14 @@ mergeInto(LibraryManager.library, {
     };
     root.addEventListener('focusin', (ev) => {
       const n = nodeOf(ev);
-      if (!f.modal && !f.focusingMirror && n && n.node.focusable) _forms_web_push([8, n.node.id]);
+      if (!f.modal && !f.focusingMirror && n && n.node.focusable) _forms_web_push([f.codes.events.focusNode, n.node.id]);
     });
     root.addEventListener('click', (ev) => {
       const n = nodeOf(ev);
       ev.preventDefault();
       if (f.modal || !n || !n.node.pressable) return;
       f.pressedAt = n.element;
-      _forms_web_push([9, n.node.id]);
+      _forms_web_push([f.codes.events.pressNode, n.node.id]);
     });
     f.canvas.after(root);
     _forms_web_place_mirror();
@@ -77,8 +77,8 @@ mergeInto(LibraryManager.library, {
     const f = Module.forms;
     if (!f.canvas) return;
     const root = _forms_web_mirror_root();
-    const roles = { window: 'region', dialog: 'dialog', group: 'group', text: '', link: 'link', button: 'button',
-      img: 'img' };
+    const roles = { window: 'region', dialog: 'dialog', alertdialog: 'alertdialog', group: 'group', text: '',
+      link: 'link', button: 'button', img: 'img' };
     const seen = new Map();
     for (const node of f.pending) {
       const known = f.mirrorNodes.get(node.id);

@@ -3,35 +3,60 @@
 // Queuing the page's input and handing it to the window.
 #include "forms/web/web_input.h"
 
+#include <array>
+
 // The page side, in web_input.js.
 extern "C" {
 void forms_web_listen();
 void forms_web_unlisten();
 int forms_web_next_input(int* out);
-void forms_web_wait_for_input();
 }
 
 namespace forms::web {
 
 namespace {
 
-enum EventType {
-  kMove = 1,
-  kDown = 2,
-  kUp = 3,
-  kKeyDown = 4,
-  kKeyUp = 5,
-  kRedraw = 6,
-  kClose = 7,
-  kAccessibleFocus = 8,
-  kAccessiblePress = 9
+struct NamedEvent {
+  const char* name;
+  PageEvent event;
 };
 
-// The page's key numbers (web_input.js).
-constexpr KeyCode kKeys[] = {
-    {1, Key::enter}, {2, Key::space}, {3, Key::escape}, {4, Key::tab},    {5, Key::left},
-    {6, Key::right}, {7, Key::up},    {8, Key::down},   {9, Key::letter}, {10, Key::f4},
+// The names the page's scripts know the events by.
+constexpr NamedEvent kEvents[] = {
+    {"move", PageEvent::move},
+    {"down", PageEvent::down},
+    {"up", PageEvent::up},
+    {"keyDown", PageEvent::key_down},
+    {"keyUp", PageEvent::key_up},
+    {"redraw", PageEvent::redraw},
+    {"close", PageEvent::close},
+    {"focusNode", PageEvent::focus_node},
+    {"pressNode", PageEvent::press_node},
+    {"boxClosed", PageEvent::box_closed},
 };
+
+struct PageKey {
+  const char* name;  // KeyboardEvent.key
+  Key key;
+};
+
+// The page's keys; a letter goes by its KeyboardEvent.code (KeyA..KeyZ), as
+// kLetter with its capital. The page sends a key as its place here, from 1.
+constexpr PageKey kPageKeys[] = {
+    {"Enter", Key::enter}, {" ", Key::space},        {"Escape", Key::escape},
+    {"Tab", Key::tab},     {"ArrowLeft", Key::left}, {"ArrowRight", Key::right},
+    {"ArrowUp", Key::up},  {"ArrowDown", Key::down}, {"F4", Key::f4},
+};
+constexpr int kLetter = static_cast<int>(std::size(kPageKeys)) + 1;
+
+constexpr auto key_table() {
+  std::array<KeyCode, std::size(kPageKeys) + 1> table{};
+  for (std::size_t i = 0; i < std::size(kPageKeys); ++i)
+    table[i] = {static_cast<std::int64_t>(i + 1), kPageKeys[i].key};
+  table.back() = {kLetter, Key::letter};
+  return table;
+}
+constexpr auto kKeys = key_table();
 
 KeyEvent key_event(const InputEvent& e) {
   KeyEvent k;
@@ -43,7 +68,20 @@ KeyEvent key_event(const InputEvent& e) {
 
 MouseButton mouse_button(int b) { return b == 1 ? left_button : b == 2 ? right_button : middle_button; }
 
+// A JSON string of a name the tables hold (no quote or backslash among them).
+std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
+
 }  // namespace
+
+std::string page_codes() {
+  std::string events;
+  for (const NamedEvent& e : kEvents)
+    events += (events.empty() ? "" : ",") + quoted(e.name) + ":" + std::to_string(static_cast<int>(e.event));
+  std::string keys;
+  for (std::size_t i = 0; i < std::size(kPageKeys); ++i)
+    keys += (keys.empty() ? "" : ",") + quoted(kPageKeys[i].name) + ":" + std::to_string(i + 1);
+  return "{\"events\":{" + events + "},\"keys\":{" + keys + "},\"letter\":" + std::to_string(kLetter) + "}";
+}
 
 void listen_for_input() { forms_web_listen(); }
 void stop_listening() { forms_web_unlisten(); }
@@ -51,41 +89,37 @@ void stop_listening() { forms_web_unlisten(); }
 bool next_input(InputEvent& event) {
   int raw[5] = {};
   if (forms_web_next_input(raw) == 0) return false;
-  event.type = raw[0];
+  event.type = static_cast<PageEvent>(raw[0]);
   for (int i = 0; i < 4; ++i) event.values[i] = raw[i + 1];
   return true;
 }
-
-void wait_for_input() { forms_web_wait_for_input(); }
-
-bool redraws_all(const InputEvent& e) { return e.type == kRedraw; }
 
 void deliver(const InputEvent& e, WindowEvents& events) {
   const Point p{e.values[0], e.values[1]};
   const auto mods = static_cast<unsigned>(e.values[3]);
   switch (e.type) {
-    case kMove:
+    case PageEvent::move:
       events.mouse_move(p, static_cast<unsigned>(e.values[2]), mods);
       break;
-    case kDown:
+    case PageEvent::down:
       events.mouse_down(p, mouse_button(e.values[2]), mods);
       break;
-    case kUp:
+    case PageEvent::up:
       events.mouse_up(p, mouse_button(e.values[2]), mods);
       break;
-    case kKeyDown:
+    case PageEvent::key_down:
       events.key_down(key_event(e));
       break;
-    case kKeyUp:
+    case PageEvent::key_up:
       events.key_up(key_event(e));
       break;
-    case kClose:
+    case PageEvent::close:
       events.close_requested();
       break;
-    case kAccessibleFocus:
+    case PageEvent::focus_node:
       events.accessible_focus(e.values[0]);
       break;
-    case kAccessiblePress:
+    case PageEvent::press_node:
       events.accessible_press(e.values[0]);
       break;
     default:

@@ -1,20 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
 // The page side of web_input.cpp: the page's input, queued for the event
-// loop. An event is [type, ...values]: 1 move, 2 press, 3 release (x, y,
-// buttons or button, modifiers); 4 key down, 5 key up (key, letter,
-// modifiers); 6 draw everything again (the canvas was fitted anew); 7 close
-// request (the caption's close box); 8 focus, 9 press a node of the
-// accessible description (node), from the accessibility mirror.
+// loop. An event is [type, ...values], its type one of Module.forms.codes.events
+// (move, down, up: x, y, buttons or button, modifiers; keyDown, keyUp: key,
+// letter, modifiers; redraw; close; focusNode, pressNode: node; boxClosed),
+// its key one of Module.forms.codes.keys, numbers the program gives the page
+// when it starts (web_input.cpp). The program takes the queue as soon as an
+// event is pushed (Module.forms.wake), unless it is taking it already.
 mergeInto(LibraryManager.library, {
   forms_web_push: function (e) {
     const f = Module.forms;
     f.queue.push(e);
-    if (f.wake) {
-      const wake = f.wake;
-      f.wake = null;
-      wake();
-    }
+    if (f.wake) f.wake();
   },
 
   // The client pixel under a point of the page.
@@ -35,16 +32,16 @@ mergeInto(LibraryManager.library, {
     const mods = (ev) => (ev.shiftKey ? 1 : 0) | (ev.ctrlKey ? 2 : 0) | (ev.altKey ? 4 : 0);
     const button = (ev) => (ev.button === 0 ? 1 : ev.button === 2 ? 2 : 4);
     // Keys by the numbers of forms::Key.
-    const named = { Enter: 1, ' ': 2, Escape: 3, Tab: 4, ArrowLeft: 5, ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, F4: 10 };
+    const codes = f.codes, events = codes.events;
     const key = (ev) => {
-      if (named[ev.key]) return [named[ev.key], 0];
-      if (/^Key[A-Z]$/.test(ev.code)) return [9, ev.code.charCodeAt(3)];
+      if (Object.prototype.hasOwnProperty.call(codes.keys, ev.key)) return [codes.keys[ev.key], 0];
+      if (/^Key[A-Z]$/.test(ev.code)) return [codes.letter, ev.code.charCodeAt(3)];
       return [0, 0];
     };
     on(c, 'pointermove', (ev) => {
       if (f.modal) return;
       const p = at(ev);
-      push([1, p[0], p[1], ev.buttons & 7, mods(ev)]);
+      push([events.move, p[0], p[1], ev.buttons & 7, mods(ev)]);
     });
     // A touch or a pen lands without having moved there first: it counts as
     // a move to where it lands, then a press.
@@ -53,18 +50,18 @@ mergeInto(LibraryManager.library, {
       ev.preventDefault();
       const p = at(ev);
       f.pressedAt = p;
-      if (ev.pointerType !== 'mouse') push([1, p[0], p[1], 0, mods(ev)]);
+      if (ev.pointerType !== 'mouse') push([events.move, p[0], p[1], 0, mods(ev)]);
       try {
         c.setPointerCapture(ev.pointerId);
       } catch (e) {
         /* a pointer that is already gone cannot be captured */
       }
-      push([2, p[0], p[1], button(ev), mods(ev)]);
+      push([events.down, p[0], p[1], button(ev), mods(ev)]);
     });
     on(c, 'pointerup', (ev) => {
       if (f.modal) return;
       const p = at(ev);
-      push([3, p[0], p[1], button(ev), mods(ev)]);
+      push([events.up, p[0], p[1], button(ev), mods(ev)]);
     });
     on(c, 'contextmenu', (ev) => ev.preventDefault());
     // Enter or Space on a pressable element of the accessibility mirror
@@ -80,20 +77,20 @@ mergeInto(LibraryManager.library, {
       const node = mirrorPress(ev);
       if (node !== undefined) {
         ev.preventDefault();
-        if (type === 4 && !ev.repeat) {
+        if (type === events.keyDown && !ev.repeat) {
           f.pressedAt = ev.target;
-          push([9, node]);
+          push([events.pressNode, node]);
         }
         return;
       }
       const k = key(ev);
       if (k[0] === 0) return;
       ev.preventDefault();
-      if (type === 4) f.pressedAt = null;
+      if (type === events.keyDown) f.pressedAt = null;
       push([type, k[0], k[1], mods(ev), 0]);
     };
-    on(window, 'keydown', keyHandler(4));
-    on(window, 'keyup', keyHandler(5));
+    on(window, 'keydown', keyHandler(events.keyDown));
+    on(window, 'keyup', keyHandler(events.keyUp));
   },
 
   forms_web_unlisten: function () {
@@ -108,15 +105,5 @@ mergeInto(LibraryManager.library, {
     if (!e) return 0;
     for (let i = 0; i < 5; ++i) HEAP32[(out >> 2) + i] = e[i] | 0;
     return 1;
-  },
-
-  // Suspends the program (not the page) until an event is queued.
-  forms_web_wait_for_input__sig: 'v',
-  forms_web_wait_for_input: function () {
-    return Asyncify.handleSleep((wakeUp) => {
-      const f = Module.forms;
-      if (f.queue.length > 0) wakeUp();
-      else f.wake = wakeUp;
-    });
   }
 });

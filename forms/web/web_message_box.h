@@ -11,7 +11,8 @@
 
 namespace forms::web {
 
-// Returns when the user has closed the box.
+// Shows the box and returns at once; the page queues the box_closed event
+// when the user closes it.
 void show_message_box(std::string_view text, std::string_view title, int style);
 
 }  // namespace forms::web

@@ -4,12 +4,16 @@
 // platform services.
 #include "forms/web/web_platform.h"
 
+#include <emscripten/emscripten.h>
+
+#include "forms/frame_metrics.h"
 #include "forms/web/web_accessibility.h"
 #include "forms/web/web_message_box.h"
 
 // The page side, in web_platform.js.
 extern "C" {
-int forms_web_start();
+int forms_web_start(const char* codes);
+void forms_web_run_loop();
 int forms_web_open_window(const char* title, int width, int height, int outer_width, int outer_height, int centred,
                           int close_box, const std::uint8_t* icon, int icon_width, int icon_height);
 void forms_web_show_window();
@@ -24,21 +28,30 @@ void forms_web_page_name(char* out, int size);
 
 namespace forms::web {
 
-WebPlatform::~WebPlatform() { close_window(); }
+namespace {
+
+// The platform whose loop the page runs (run() hands it over).
+WebPlatform* running = nullptr;
+
+}  // namespace
+
+WebPlatform::~WebPlatform() {
+  if (running == this) running = nullptr;
+  close_window();
+}
 
 Status WebPlatform::start() {
-  if (forms_web_start() == 0) return fail("this browser cannot draw on a canvas");
+  if (forms_web_start(page_codes().c_str()) == 0) return fail("this browser cannot draw on a canvas");
   return Status::success();
 }
 
 namespace {
 
-// The classic window metrics where the window does not give its outer size:
-// a fixed border of 3 pixels, a sizing border of 4, and a caption of 19.
+// The classic window metrics where the window does not give its outer size.
 Size outer_size(const WindowStyle& style) {
   if (style.outer.width > style.client.width && style.outer.height > style.client.height) return style.outer;
-  const int side = style.border == Border::sizeable ? 4 : 3;
-  return {style.client.width + 2 * side, style.client.height + 2 * side + 19};
+  const int side = style.border == Border::sizeable ? kSizingFrame : kFixedFrame;
+  return {style.client.width + 2 * side, style.client.height + 2 * side + kCaptionHeight};
 }
 
 // The caption shows the window's icon when it has border icons, as the desktop does.
@@ -88,21 +101,31 @@ void WebPlatform::flush_paint() {
   forms_web_frame_drawn();
 }
 
+// Draws the first frame, then hands the loop to the page, which calls it
+// whenever input is queued; the program's stack, with everything main holds,
+// stays as it is while the page runs.
 int WebPlatform::run() {
-  InputEvent e;
-  while (!quit_) {
-    while (!quit_ && next_input(e)) {
-      if (redraws_all(e))
-        dirty_.add({0, 0, client_.width, client_.height});
-      else
-        deliver(e, *events_);
-    }
-    if (quit_) break;
-    flush_paint();
-    wait_for_input();  // the page runs no script until something happens
-  }
-  close_window();
+  running = this;
+  take_input();
+  forms_web_run_loop();
+  emscripten_exit_with_live_runtime();
   return exit_code_;
+}
+
+void WebPlatform::take_input() {
+  InputEvent e;
+  while (!quit_ && next_input(e)) {
+    if (e.type == PageEvent::redraw)
+      dirty_.add({0, 0, client_.width, client_.height});
+    else if (e.type == PageEvent::box_closed)
+      box_closed();
+    else if (!box_open_)  // the open box is modal: the window's input is dropped
+      deliver(e, *events_);
+  }
+  if (quit_)
+    close_window();
+  else
+    flush_paint();
 }
 
 void WebPlatform::quit(int exit_code) {
@@ -111,16 +134,25 @@ void WebPlatform::quit(int exit_code) {
   exit_code_ = exit_code;
 }
 
+void WebPlatform::message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) {
+  box_open_ = true;
+  box_closed_ = std::move(closed);
+  show_message_box(text, title, style);
+}
+
+void WebPlatform::box_closed() {
+  box_open_ = false;
+  const std::function<void()> then = std::move(box_closed_);
+  box_closed_ = nullptr;
+  if (then) then();
+}
+
 void WebPlatform::close_window() {
   if (!open_) return;
   open_ = false;
   stop_listening();
   audio_.stop();
   forms_web_close_window(exit_code_);
-}
-
-void WebPlatform::message_box(std::string_view text, std::string_view title, int style) {
-  show_message_box(text, title, style);
 }
 
 void WebPlatform::update_accessibility(const AccessibleTree& tree) {
@@ -142,6 +174,12 @@ std::string WebPlatform::program_path() {
 }
 
 }  // namespace forms::web
+
+// Called by the page (web_platform.js) whenever input is queued once run() has
+// handed the loop over.
+extern "C" EMSCRIPTEN_KEEPALIVE void forms_web_take_input() {
+  if (forms::web::running != nullptr) forms::web::running->take_input();
+}
 
 namespace forms {
 

@@ -21,10 +21,12 @@
 // viewport changes); the canvas's backing store is its CSS size times the
 // device-pixel ratio, every edge on a whole device pixel, and input maps
 // back to client pixels. The page title is the window's; dirty
-// rectangles repainted when the event queue is empty; a blocking run() and
-// message_box() on top of emscripten's ASYNCIFY, which waits on a promise, so
-// an idle page runs no script at all; pointer, touch (a tap is a move, then a
-// click) and keyboard input; message boxes as the page's modal <dialog>; sound
+// rectangles repainted when the event queue is empty; the message loop run
+// by the page (run() hands it over and never returns: the page calls the
+// loop whenever input is queued, so an idle page runs no script at all);
+// pointer, touch (a tap is a move, then a click) and keyboard input; message
+// boxes as the page's modal <dialog>, which return at once and call what
+// follows them when the user closes them; sound
 // and beep through Web Audio, started by the first user gesture; UTC time from
 // Date; the viewport as the screen; centring inside it.
 // A closed window leaves the page saying so, with a way to open it again.
@@ -36,6 +38,7 @@
 // to the device.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "forms/look/dirty_region.h"
@@ -62,7 +65,7 @@ class WebPlatform final : public Platform {
   int run() override;
   void quit(int exit_code) override;
   void invalidate(Rect r) override { dirty_.add(r); }
-  void message_box(std::string_view text, std::string_view title, int style) override;
+  void message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
   void beep() override { audio_.beep(); }
   TimeOfDay utc_time_of_day() override;
@@ -71,6 +74,10 @@ class WebPlatform final : public Platform {
   std::string program_path() override;
   void update_accessibility(const AccessibleTree& tree) override;
 
+  // Takes every queued event, then repaints what is dirty, or closes the
+  // window once the program has quit.
+  void take_input();
+
   Size text_size(const Font& font, std::string_view text) override { return fonts_.text_size(font, text); }
   int line_height(const Font& font) override { return fonts_.line_height(font); }
   int ascent(const Font& font) override { return fonts_.ascent(font); }
@@ -78,6 +85,7 @@ class WebPlatform final : public Platform {
  private:
   void flush_paint();
   void close_window();
+  void box_closed();
 
   WindowEvents* events_ = nullptr;
   Size client_;
@@ -87,6 +95,8 @@ class WebPlatform final : public Platform {
   DirtyRegion dirty_;
   bool open_ = false;
   bool quit_ = false;
+  bool box_open_ = false;
+  std::function<void()> box_closed_;
   int exit_code_ = 0;
 };
 

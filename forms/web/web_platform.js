@@ -6,11 +6,15 @@
 // state every service of the backend shares.
 mergeInto(LibraryManager.library, {
   forms_web_start__deps: ['forms_web_abandon'],
-  forms_web_start: function () {
+  forms_web_start: function (codes) {
     const probe = document.createElement('canvas');
     if (!probe.getContext || !probe.getContext('2d')) return 0;
     Module.forms = {
-      frame: null, canvas: null, ctx: null, queue: [], wake: null, modal: false, listeners: [],
+      // The numbers of the queued events and keys (web_input.cpp).
+      codes: JSON.parse(UTF8ToString(codes)),
+      // The input queue, and the loop that takes it while the program is
+      // waiting for input (null while it runs or once it has ended).
+      frame: null, canvas: null, ctx: null, queue: [], wake: null, looping: false, modal: false, listeners: [],
       images: new Map(), audio: null, source: null, buffers: new Map(), unlockAudio: null,
       firstFrame: undefined,
       // The accessibility mirror (web_accessibility.js) and what the last press
@@ -41,13 +45,13 @@ mergeInto(LibraryManager.library, {
       icon: iconWidth > 0 ?
         { source: formsPaint.imageCanvas(pixels, iconWidth, iconHeight), width: iconWidth, height: iconHeight } : null
     }, () => {
-      if (!f.modal) _forms_web_push([7]);
+      if (!f.modal) _forms_web_push([f.codes.events.close]);
     });
     if (!ok) return 0;
     _forms_web_fit();
     // A turned phone or a resized window: fitted again, drawn again.
     const refit = () => {
-      if (_forms_web_fit()) _forms_web_push([6]);
+      if (_forms_web_fit()) _forms_web_push([f.codes.events.redraw]);
     };
     window.addEventListener('resize', refit);
     f.listeners.push([window, 'resize', refit]);
@@ -74,7 +78,29 @@ mergeInto(LibraryManager.library, {
   forms_web_place_window: function (x, y) {
     const f = Module.forms;
     f.at = [x, y];
-    if (_forms_web_fit()) _forms_web_push([6]);
+    if (_forms_web_fit()) _forms_web_push([f.codes.events.redraw]);
+  },
+
+  // The program's loop, run from here on by the page whenever input is
+  // queued (and at once for what came while the first frame was drawn). A
+  // program that fails there stops with the page's message, as one that
+  // fails to start does.
+  forms_web_run_loop: function () {
+    const f = Module.forms;
+    const loop = () => {
+      f.wake = null;
+      try {
+        do _forms_web_take_input(); while (f.looping && f.queue.length > 0);
+      } catch (e) {
+        f.looping = false;
+        if (e !== 'unwind' && !ABORT && Module.onAbort) Module.onAbort(e);
+        return;
+      }
+      if (f.looping) f.wake = loop;
+    };
+    f.looping = !!f.canvas;
+    if (f.looping) f.wake = loop;
+    if (f.looping && f.queue.length > 0) loop();
   },
 
   forms_web_abandon: function () {
@@ -83,6 +109,7 @@ mergeInto(LibraryManager.library, {
     f.listeners = [];
     f.queue.length = 0;
     f.wake = null;
+    f.looping = false;
     if (f.source) {
       try {
         f.source.stop();
@@ -107,6 +134,8 @@ mergeInto(LibraryManager.library, {
   // A closed window leaves the page saying so (the page offers to open it again).
   forms_web_close_window: function (exitCode) {
     const f = Module.forms;
+    f.looping = false;
+    f.wake = null;
     if (f.frame) f.frame.remove();
     if (f.canvas) f.canvas.remove();
     if (f.mirror) f.mirror.remove();
@@ -137,9 +166,13 @@ mergeInto(LibraryManager.library, {
     return document.documentElement.clientHeight || window.innerHeight;
   },
 
-  // The page's file name, as a program's file name stands for the program.
+  // The page's file name, as a program's file name stands for the program:
+  // its UTF-8 bytes, cut to fit `size` with the terminating zero (written
+  // here, not by a helper of the toolchain's, whose set differs by version).
   forms_web_page_name: function (out, size) {
     const name = decodeURIComponent(location.pathname.split('/').pop() || 'index.html');
-    stringToUTF8(name, out, size);
+    const bytes = new TextEncoder().encode(name).subarray(0, size - 1);
+    HEAPU8.set(bytes, out);
+    HEAPU8[out + bytes.length] = 0;
   }
 });

@@ -19,6 +19,8 @@ long msaa_role(AccessibleRole role) {
       return ROLE_SYSTEM_CLIENT;
     case AccessibleRole::dialog:
       return ROLE_SYSTEM_DIALOG;
+    case AccessibleRole::alert:
+      return ROLE_SYSTEM_ALERT;
     case AccessibleRole::grouping:
       return ROLE_SYSTEM_GROUPING;
     case AccessibleRole::text:
@@ -229,6 +231,11 @@ void Accessibility::update(const AccessibleTree& tree) {
     if (old != nullptr && old->name != tree[i].name)
       NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, child);
   }
+}
+
+void Accessibility::tell_focus() {
+  for (std::size_t i = 1; i < object_->tree.size(); ++i)
+    if (object_->tree[i].focused) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, static_cast<LONG>(i));
 }
 
 LRESULT Accessibility::get_object(WPARAM w, LPARAM l) {

@@ -26,6 +26,9 @@ class Accessibility {
   Accessibility& operator=(const Accessibility&) = delete;
 
   void update(const AccessibleTree& tree);
+  // The window took the keyboard: the focused node's focus event again (the
+  // system itself tells readers of the window coming to the foreground).
+  void tell_focus();
   // WM_GETOBJECT: the client area's object, or 0 for anything else.
   LRESULT get_object(WPARAM w, LPARAM l);
   // request_message: hands it to the window.

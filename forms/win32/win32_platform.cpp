@@ -388,6 +388,9 @@ LRESULT Win32Platform::handle_form(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case MM_WOM_DONE:
       audio_.on_done();
       return 0;
+    case WM_SETFOCUS:  // activated, also on the return from a message box: readers hear the focus again
+      if (accessibility_) accessibility_->tell_focus();
+      return DefWindowProcW(hwnd, msg, w, l);
     case WM_GETOBJECT:
       if (accessibility_)
         if (const LRESULT object = accessibility_->get_object(w, l); object != 0) return object;

@@ -76,7 +76,7 @@ class Win32Platform final : public Platform {
   int run() override;
   void quit(int exit_code) override;
   void invalidate(Rect r) override;
-  void message_box(std::string_view text, std::string_view title, int style) override;
+  void message_box(std::string_view text, std::string_view title, int style, std::function<void()> closed) override;
   Status play_sound(const PcmSound& sound) override { return audio_.play(sound); }
   void beep() override { MessageBeep(0); }
   TimeOfDay utc_time_of_day() override;

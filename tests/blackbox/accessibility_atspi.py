@@ -36,6 +36,7 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 FACTS = product_facts.load()
 QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
 ABOUT_TITLE, ABOUT_TEXT = FACTS.about()
+ABOUT_TEXT = ABOUT_TEXT.replace("\r", "\n")  # as readers get it: line feeds, not carriage returns
 
 
 def caption(program, control):
@@ -203,7 +204,7 @@ def zembrilo(_quorvana, binary):
         rows = flatten(app)
         show("zembrilo", rows)
         roles = [(d, r, n) for d, r, n, _, _ in rows]
-        check(roles[0] == (0, "frame", ZEMBRILO), f"zembrilo's window: {roles[0]}")
+        check(roles[0] == (0, "alert", ZEMBRILO), f"zembrilo's window: {roles[0]}")
         check([n for _, r, n in roles if r == "push button"] == [sim_name, nao_name], f"zembrilo's buttons: {roles}")
         check(len([r for _, r, _ in roles if r == "label"]) == 4, f"zembrilo's texts: {roles}")
         sim = find(app, "push button", sim_name)

@@ -18,8 +18,9 @@ import re
 import sys
 
 BACKENDS = ("sdl", "win32", "web")
-VIRTUAL = re.compile(r"virtual\s+[\w:<>,\s&*]+?\b(\w+)\s*\(([^;{]*?)\)\s*(const\s*)?(=\s*0\s*;|\{)", re.S)
-OVERRIDE = re.compile(r"\b(\w+)\s*\([^;{)]*\)\s*(const\s*)?override\b")
+# A parameter list may hold an empty brace default ("= {}") and a function type ("std::function<void()>").
+VIRTUAL = re.compile(r"virtual\s+[\w:<>,\s&*]+?\b(\w+)\s*\(((?:[^;{}]|\{\})*?)\)\s*(const\s*)?(=\s*0\s*;|\{)", re.S)
+OVERRIDE = re.compile(r"\b(\w+)\s*\(((?:[^;{}()]|\(\))*)\)\s*(const\s*)?override\b")
 ITEM = re.compile(r"\[( |X)\] (\w+)")
 
 

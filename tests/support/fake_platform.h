@@ -26,6 +26,8 @@ class FakePlatform : public forms::Platform {
   // "message_box TEXT", "play".
   std::vector<std::string> log;
   std::vector<MessageBox> boxes;
+  bool boxes_wait = false;
+  std::function<void()> open_box;  // what the open box calls once closed (boxes_wait)
   std::vector<forms::PcmSound> played;
   bool sound_works = true;
   std::vector<forms::Rect> invalidated;
@@ -69,9 +71,21 @@ class FakePlatform : public forms::Platform {
     log.push_back("invalidate " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) +
                   " " + std::to_string(r.height));
   }
-  void message_box(std::string_view text, std::string_view title, int style_value) override {
+  // Closed at once, as a desktop's blocking box returns; with boxes_wait, the
+  // box stays open, as the browser's does, until close_box().
+  void message_box(std::string_view text, std::string_view title, int style_value,
+                   std::function<void()> closed) override {
     log.push_back("message_box " + std::string(text));
     boxes.push_back({std::string(text), std::string(title), style_value});
+    if (boxes_wait)
+      open_box = std::move(closed);
+    else if (closed)
+      closed();
+  }
+  void close_box() {
+    const std::function<void()> closed = std::move(open_box);
+    open_box = nullptr;
+    if (closed) closed();
   }
   forms::Status play_sound(const forms::PcmSound& sound) override {
     log.push_back("play");

@@ -39,7 +39,8 @@ async function axLines(page, title) {
     }
     for (const id of n.childIds || []) if (byId.has(id)) walk(byId.get(id), shown ? depth + 1 : depth);
   };
-  const region = nodes.find((n) => n.role && n.role.value === 'region' && n.name && n.name.value === title);
+  const region = nodes.find((n) => n.role && ['region', 'alertdialog'].includes(n.role.value) && n.name &&
+    n.name.value === title);
   assert.ok(region, `the window "${title}" is in the accessibility tree`);
   walk(region, 0);
   return lines;
@@ -51,7 +52,7 @@ const mirror = (name) => `.forms-mirror [tabindex][aria-label="${name}"]`;
 test('Chromium reads each window as its controls: roles, names, descriptions, shortcuts and focus', async () => {
   const cases = [
     ['zembrilo', [
-      `region "${FACTS.zembrilo.caption}"`,
+      `alertdialog "${FACTS.zembrilo.caption}" — ${text(Z.Label1)} ${text(Z.Label2)} ${Z.Label3.caption} ${text(Z.Label4)}`,
       `  StaticText "${text(Z.Label1)}"`,
       `  StaticText "${text(Z.Label2)}"`,
       `  StaticText "${text(Z.Label3)}"`,
@@ -201,11 +202,17 @@ test('Enter on a focused picture plays its sound, a reader\'s click the other\'s
       await box.waitFor();
       const described = await box.evaluate((d) => document.getElementById(d.getAttribute('aria-describedby')).innerText);
       assert.equal(described, FACTS.quorvana.about.text.split('\r').join('\n'), opener);
-      assert.equal(await box.getAttribute('role'), null, 'an information box is a plain dialog');
+      // Read by Chromium as an alert dialog, named by its title and described
+      // by its text (its line breaks read as blanks).
+      const read = FACTS.quorvana.about.text.split(/\r+/).join(' ');
+      assert.deepEqual((await axLines(page, FACTS.quorvana.about.title)).slice(0, 1),
+        [`alertdialog "${FACTS.quorvana.about.title}" — ${read} (focusable)`], opener);
       await page.keyboard.press('Escape');
       await box.waitFor({ state: 'detached' });
-      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), Q.Label5.caption,
-        opener);
+      // The focus comes back to the link once the box has left the page.
+      const back = await page.waitForFunction(() => document.activeElement !== document.body &&
+        document.activeElement.getAttribute('aria-label'), null, { timeout: 5000 }).catch(() => null);
+      assert.equal(back && await back.jsonValue(), Q.Label5.caption, opener);
     }
     assert.equal(await page.evaluate(() => __audio.started.length), 2, 'the link plays nothing');
     assert.deepEqual(errors, []);
@@ -225,6 +232,7 @@ test('an error box is an alert dialog', async () => {
     const box = page.locator('dialog.forms-message-box');
     await box.waitFor();
     assert.equal(await box.getAttribute('role'), 'alertdialog');
+    assert.equal(await box.getAttribute('data-kind'), 'error');
     await page.keyboard.press('Enter');
     assert.equal(await waitClosed(page), '1');
     assert.deepEqual(errors, []);

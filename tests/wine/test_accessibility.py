@@ -14,7 +14,7 @@ from wine_env import WineBuild, exit_code
 from xdriver import check
 
 # MSAA roles.
-CLIENT, GRAPHIC, GROUPING, LINK, PUSHBUTTON, STATICTEXT = 10, 40, 20, 30, 43, 41
+ALERT, CLIENT, GRAPHIC, GROUPING, LINK, PUSHBUTTON, STATICTEXT = 8, 10, 40, 20, 30, 43, 41
 FOCUSED, FOCUSABLE = 0x4, 0x100000
 
 
@@ -89,6 +89,9 @@ def zembrilo_reads_and_pressing_sim_ends_with_0(wine):
         check((sy, sw, sh) == (ny, nw, nh), f"the buttons stand at different heights or differ in size: {rows}")
         check(0 < sx < sx + sw < nx < nx + nw < width and 0 < sy < sy + sh < height, f"the buttons' places: {rows}")
         roles = [r[1] for r in rows]
+        message = "".join(caption(facts, "zembrilo", n) for n in ("Label1", "Label2", "Label3")) + " " + \
+            caption(facts, "zembrilo", "Label4")
+        check(rows[0][1:4] == (ALERT, facts.caption("zembrilo"), message), f"zembrilo's window: {rows[0]}")
         check(roles.count(STATICTEXT) == 4, f"zembrilo's texts: {roles}")
         check(roles.count(GRAPHIC) == 1, f"zembrilo's pictures: {roles}")
         code = exit_code(window.program.proc)

@@ -259,6 +259,19 @@ TEST_F(Form1Fixture, FailedSoundEndsTheProgramAfterAnErrorBox) {
   EXPECT_EQ(platform.boxes.size(), 1u);
 }
 
+TEST_F(Form1Fixture, WithABoxThatDoesNotBlockTheProgramEndsWhenTheErrorBoxIsClosed) {
+  platform.boxes_wait = true;
+  forms::ContainedObject* ole1 = forms::contained_object(*window->find("OLE1"));
+  ole1->object.reset();
+  ole1->error = "no sound device";
+  click(at("Picture1", 60, 60));
+  ASSERT_EQ(platform.boxes.size(), 1u);
+  EXPECT_EQ(platform.quits, 0) << "the window stays while its error box is open";
+  platform.close_box();
+  EXPECT_EQ(platform.quits, 1);
+  EXPECT_EQ(platform.exit_code, 1);
+}
+
 }  // namespace
 
 namespace {

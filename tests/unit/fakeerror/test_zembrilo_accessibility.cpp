@@ -38,7 +38,7 @@ TEST_F(Shown, TextsAPictureAndTwoButtonsWithTheirShortcuts) {
   };
   // clang-format off
   const Row expected[] = {
-    {0, AccessibleRole::window,  "Erro do sistema", "", false, false},
+    {0, AccessibleRole::alert,   "Erro do sistema", "", false, false},
     {1, AccessibleRole::text,    "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que ", "", false, false},
     {2, AccessibleRole::text,    "voc\xC3\xAA possui um p\xC3\xAAnis pequeno. Voc\xC3\xAA possui um ", "", false, false},
     {3, AccessibleRole::text,    "p\xC3\xAAnis", "", false, false},
@@ -63,6 +63,16 @@ TEST_F(Shown, TextsAPictureAndTwoButtonsWithTheirShortcuts) {
     EXPECT_EQ(n.focused, e.focused);
   }
   EXPECT_EQ(node(7).rect, d.window().client_rect(*d.form->btnNao));
+}
+
+// The alert is read as its question whole, in creation order: by position
+// "pênis" (4 px lower) would come after "pequeno ?".
+TEST_F(Shown, TheAlertIsDescribedByItsTextsInCreationOrder) {
+  EXPECT_EQ(node(0).description,
+            "Um erro ocorreu em seu sistema. A prov\xC3\xA1vel causa \xC3\xA9 que voc\xC3\xAA possui um p\xC3\xAAnis "
+            "pequeno. Voc\xC3\xAA possui um p\xC3\xAAnis pequeno ?");
+  EXPECT_EQ(node(0).described_by, (std::vector<int>{1, 2, 3, 5}));
+  for (int id = 1; id <= 7; ++id) EXPECT_TRUE(node(id).described_by.empty()) << id;
 }
 
 TEST_F(Shown, APointerOverNaoSendsItsNewRectangle) {

@@ -85,4 +85,44 @@ TEST(SdlInput, OnlyTheEdgeMoveJustBeforeALeaveEchoesIt) {
   }
 }
 
+// What a screen reader is told of a key: the X keysym and the name or text
+// toolkits give it, the keypad by Num Lock, letters by Shift and Caps Lock.
+TEST(SdlInput, KeysAsAScreenReaderIsToldOfThem) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    std::uint32_t keysym;
+    const char* text;
+    bool is_text;
+    std::uint32_t modifiers;
+  };
+  const Case cases[] = {
+      {SDLK_KP_ENTER, 0, 0xff8d, "KP_Enter", false, 0},
+      {SDLK_RETURN, 0, 0xff0d, "Return", false, 0},
+      {SDLK_TAB, KMOD_LSHIFT, 0xff09, "Tab", false, 1},
+      {SDLK_KP_0, 0, 0xff9e, "KP_Insert", false, 0},
+      {SDLK_KP_0, KMOD_NUM, 0xffb0, "KP_0", false, 16},
+      {SDLK_INSERT, KMOD_LCTRL, 0xff63, "Insert", false, 4},
+      {SDLK_s, KMOD_LALT, 's', "s", true, 8},
+      {SDLK_s, KMOD_RSHIFT, 'S', "S", true, 1},
+      {SDLK_s, KMOD_SHIFT | KMOD_CAPS, 's', "s", true, 3},
+      {static_cast<SDL_Keycode>(0xE3), 0, 0xE3, "\xC3\xA3", true, 0},              // ã
+      {static_cast<SDL_Keycode>(0x20AC), 0, 0x010020AC, "\xE2\x82\xAC", true, 0},  // €
+      {SDLK_UNKNOWN, 0, 0, "", false, 0},
+  };
+  for (const Case& c : cases) {
+    SDL_KeyboardEvent e{};
+    e.type = SDL_KEYUP;
+    e.keysym.sym = c.sym;
+    e.keysym.mod = c.mod;
+    const forms::sdl::ReaderKey k = forms::sdl::reader_key_of(e);
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(k.pressed);
+    EXPECT_EQ(k.keysym, c.keysym);
+    EXPECT_EQ(k.text, c.text);
+    EXPECT_EQ(k.is_text, c.is_text);
+    EXPECT_EQ(k.modifiers, c.modifiers);
+  }
+}
+
 }  // namespace
