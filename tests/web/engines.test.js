@@ -318,8 +318,7 @@ describe('every engine', { concurrency: true }, () => {
             const [sx, sy] = [c.width / f.client[0], c.height / f.client[1]];
             const root = document.querySelector('.forms-mirror');
             return {
-              region: [root.querySelector('[role=region]') ? 'region' : root.getAttribute('role'),
-                (root.querySelector('[role=region]') || root).getAttribute('aria-label')],
+              window: [root.getAttribute('role'), root.getAttribute('aria-label')],
               buttons: Array.from(root.querySelectorAll('[role=button], button')).map((e) => {
                 const r = e.getBoundingClientRect();
                 return [e.getAttribute('aria-label') || e.textContent,
@@ -329,7 +328,8 @@ describe('every engine', { concurrency: true }, () => {
               under: document.elementFromPoint(c.x + 10, c.y + 10).className
             };
           });
-          assert.deepEqual(mirror, { region: ['region', FACTS.zembrilo.caption],
+          // The error dialog is read as an alert, by its caption.
+          assert.deepEqual(mirror, { window: ['alertdialog', FACTS.zembrilo.caption],
             buttons: [['Sim', ...Z.btnSim.rect], ['Não', ...Z.btnNao.rect]], focused: 'Sim', under: 'forms-window' });
           // "Não" pressed by a reader stays where it is; "Sim" ends the program.
           const first = await naoGlyph(page);
