@@ -16,6 +16,9 @@ const { chromium } = require('playwright-core');
 const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 11);
 const { FLAGS, median, range, load } = require('./web_load');
+const { engine, chosen } = require('../tests/web/engines');
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const msRange = (xs) => `${Math.min(...xs).toFixed(0)}–${Math.max(...xs).toFixed(0)}`;
 // The windows' client sizes, which the reference pages' canvas takes.
 const SIZES = { quorvana: [473, 294], zembrilo: [507, 181] };
 
@@ -38,7 +41,68 @@ async function idleCpu(browser, url) {
   return { script: (after.script - before.script) * 1000, task: (after.task - before.task) * 1000 };
 }
 
+// One fresh load in an engine through the tests' driver (a new context, or
+// in WebKitGTK a new browser): the first frame's and the still's times from
+// the start of navigation, read from the page's timeline once they are there.
+async function engineLoad(browser, url) {
+  const page = await browser.open(url, { width: 1366, height: 768, dpr: 1, waitForFrame: false });
+  try {
+    const times = () => {
+      const at = (n) => (performance.getEntriesByName(n)[0] || {}).startTime;
+      return { frame: at('forms-first-frame'), still: at('forms-still') };
+    };
+    for (let i = 0; i < 600; ++i) {
+      const t = await page.evaluate(times);
+      if (t.frame !== undefined && t.frame !== null) return t;
+      await sleep(25);
+    }
+    throw new Error(`no first frame on ${url} in ${browser.name}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// Each page's first frame in each engine (ENGINES, all three unless set),
+// with the floor and the empty page loaded in turn with it.
+async function engines(urlsOf) {
+  for (const name of chosen()) {
+    const browser = engine(name);
+    try {
+      await engineLoad(browser, urlsOf('zembrilo').empty);  // the engine started, not measured
+      for (const program of ['quorvana', 'zembrilo']) {
+        const urls = urlsOf(program);
+        const runs = { page: [], floor: [], empty: [] };
+        const stills = [];
+        for (let i = 0; i < RUNS; ++i) {
+          const order = Object.keys(urls);
+          for (let k = 0; k < i % 3; ++k) order.push(order.shift());
+          for (const which of order) {
+            const t = await engineLoad(browser, urls[which]);
+            runs[which].push(t.frame);
+            if (which === 'page') stills.push(t.still);
+          }
+        }
+        const toFloor = runs.page.map((ms, i) => ms / runs.floor[i]);
+        const frame = `first frame ${median(runs.page).toFixed(0)} ms (${msRange(runs.page)})`;
+        console.log(`${name}: ${program}: ${frame}, still` +
+          ` ${median(stills).toFixed(0)} ms; floor ${median(runs.floor).toFixed(0)} ms; empty page` +
+          ` ${median(runs.empty).toFixed(0)} ms; ÷ floor ${median(toFloor).toFixed(2)} (medians of ${RUNS}` +
+          ' alternating fresh loads at 1366 × 768)');
+      }
+    } finally {
+      await browser.quit();
+    }
+  }
+}
+
+const urlsOf = (name) => {
+  const [w, h] = SIZES[name];
+  return { page: `${BASE}/site/${name}.html`, floor: `${BASE}/bench/floor.html?w=${w}&h=${h}`,
+    empty: `${BASE}/bench/empty.html?w=${w}&h=${h}` };
+};
+
 async function main() {
+  await engines(urlsOf);
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   try {
     for (const name of ['quorvana', 'zembrilo']) {

@@ -6,8 +6,8 @@
 # under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
-# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in headless
-# Chromium; the release packages; and the Windows programs (32- and 64-bit)
+# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in Chromium,
+# Firefox ESR and WebKitGTK; the release packages; and the Windows programs (32- and 64-bit)
 # under Wine.
 set -eu
 cd "$(dirname "$0")/.."
@@ -44,7 +44,8 @@ cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
 
 # The browser pages: both programs compiled to WebAssembly with emscripten,
-# served on 127.0.0.1 and driven in headless Chromium (see tests/web/).
+# served on 127.0.0.1 and driven in headless Chromium, and what a user sees
+# and does also in Firefox ESR and WebKitGTK (see tests/web/).
 cmake --preset web
 cmake --build --preset web -j "$jobs"
 tests/web/run.sh build/web

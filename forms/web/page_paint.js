@@ -187,11 +187,20 @@ window.formsPaint = (function () {
     f.frame.style.transform = f.fit < 1 ? `scale(${f.fit})` : '';
     f.scale = f.fit * f.dpr;
     const backing = [Math.max(1, Math.round(f.client[0] * f.scale)), Math.max(1, Math.round(f.client[1] * f.scale))];
+    // Its place and size in CSS pixels (`box`), given to the canvas as a
+    // transform of a box one CSS pixel a backing pixel: a layout at thirds of
+    // a pixel is kept in 1/64 pixels by Chromium and WebKit, which would
+    // then stretch the backing store over a box a fraction of a device pixel
+    // off, while a transform keeps the exact numbers.
+    f.box = [device(left + f.inset[0] * f.fit) / f.dpr, device(top + f.inset[1] * f.fit) / f.dpr,
+      backing[0] / f.dpr, backing[1] / f.dpr];
     const s = f.canvas.style;
-    s.left = device(left + f.inset[0] * f.fit) / f.dpr + 'px';
-    s.top = device(top + f.inset[1] * f.fit) / f.dpr + 'px';
-    s.width = backing[0] / f.dpr + 'px';
-    s.height = backing[1] / f.dpr + 'px';
+    s.left = '0';
+    s.top = '0';
+    s.width = backing[0] + 'px';
+    s.height = backing[1] + 'px';
+    s.transformOrigin = '0 0';
+    s.transform = `translate(${f.box[0]}px, ${f.box[1]}px) scale(${1 / f.dpr})`;
     if (f.canvas.width === backing[0] && f.canvas.height === backing[1]) return false;
     f.canvas.width = backing[0];
     f.canvas.height = backing[1];

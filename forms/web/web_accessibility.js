@@ -60,13 +60,13 @@ mergeInto(LibraryManager.library, {
   forms_web_place_mirror: function () {
     const f = Module.forms;
     if (!f.mirror || !f.canvas) return;
-    const c = f.canvas.style, s = f.mirror.style;
-    s.left = c.left;
-    s.top = c.top;
+    const [left, top, width, height] = f.box, s = f.mirror.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
     s.width = f.client[0] + 'px';
     s.height = f.client[1] + 'px';
-    s.transform = `scale(${parseFloat(c.width) / f.client[0]}, ${parseFloat(c.height) / f.client[1]})`;
-    s.visibility = c.visibility;
+    s.transform = `scale(${width / f.client[0]}, ${height / f.client[1]})`;
+    s.visibility = f.canvas.style.visibility;
   },
 
   // Each node's element made or kept by id, its attributes set anew; the

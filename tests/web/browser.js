@@ -14,24 +14,9 @@ const SITE_URL = process.env.SERVER_URL;
 const ROOT = path.resolve(__dirname, '../..');
 if (!SITE_URL) throw new Error('SERVER_URL is not set: run tests/web/run.sh');
 
-const FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
-
-// Records every buffer started on Web Audio (a copy of its samples and its
-// rate) and every stop, before the page's own scripts run.
-function recordAudio() {
-  window.__audio = { started: [], stops: 0 };
-  const start = AudioBufferSourceNode.prototype.start;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.__audio.started.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
-    return start.apply(this, args);
-  };
-  const stop = AudioBufferSourceNode.prototype.stop;
-  AudioBufferSourceNode.prototype.stop = function (...args) {
-    window.__audio.stops += 1;
-    return stop.apply(this, args);
-  };
-}
+// Chromium's flags, and the recorder of Web Audio that runs in every page
+// before its own scripts, are the engines' drivers' (engines.js).
+const { CHROMIUM_FLAGS: FLAGS, recordAudio } = require('./engines');
 
 // One headless Chromium per test file, with an empty profile of its own.
 let browser = null;

@@ -119,8 +119,10 @@ test('each photograph hands its own sound to Web Audio, sample for sample at 800
       assert.equal(got.samples.length, want.samples.length, file);
       assert.deepEqual(got.samples, want.samples, file);
     }
-    // Each new request stops the sound that plays.
-    assert.equal(await page.evaluate(() => __audio.stops), 2);
+    // Each new request stops the sound that plays: never two at once (the
+    // normal cow's 2.3 s may have ended by the next click, the sick one's
+    // 15 s has not).
+    assert.deepEqual(await page.evaluate(() => [__audio.overlaps, __audio.stops >= 1]), [0, true]);
     assert.deepEqual(errors, []);
   } finally {
     await close();

@@ -2,9 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
 # run.sh <build dir of the web preset> [test file...]: serves its site folder on 127.0.0.1
-# and runs the browser tests (tests/web/*.test.js) in headless Chromium
-# through playwright-core, installed from npm into the build folder; the
-# viewport tests keep screenshots in the build's screenshots/.
+# and runs the browser tests (tests/web/*.test.js): all of them in headless
+# Chromium through playwright-core, and engines.test.js (what a user sees and
+# does) also in Firefox ESR through puppeteer-core and in WebKitGTK through
+# WebKitWebDriver (ENGINES names the engines it runs in; all three unless set),
+# with a private PulseAudio and Xvfb (with-engines.sh); the drivers are
+# installed from npm into the build folder. The viewport tests keep
+# screenshots in the build's screenshots/.
 set -eu
 build=$(cd "${1:?usage: run.sh build/web}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,4 +26,5 @@ shift
 tests=("$@")
 [ ${#tests[@]} -gt 0 ] || tests=("$here"/*.test.js)
 # Screenshots of both pages at each viewport go to the build's screenshots/.
-PRODUCT_FACTS=$facts FACE_WIDTHS=$widths SCREENSHOTS=$build/screenshots "$here/serve.sh" "$build" "$site" node --test "${tests[@]}"
+PRODUCT_FACTS=$facts FACE_WIDTHS=$widths SCREENSHOTS=$build/screenshots \
+  "$here/with-engines.sh" "$here/serve.sh" "$build" "$site" node --test "${tests[@]}"

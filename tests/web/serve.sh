@@ -4,19 +4,26 @@
 # serve.sh <build dir of the web preset> <folder> COMMAND [ARGS...]: runs
 # COMMAND with the folder served on 127.0.0.1 (its address in SERVER_URL) by
 # static_server.js, which sends the precompressed copies (.br, .gz) as a
-# static host does, and playwright-core, installed from npm into the build
-# folder, on NODE_PATH. The server lives exactly as long as the command.
+# static host does, and the browser drivers (playwright-core for Chromium,
+# puppeteer-core for Firefox), installed from npm into the build folder, on
+# NODE_PATH. The server lives exactly as long as the command.
 set -eu
 build=$(cd "${1:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
 folder=$(cd "${2:?usage: serve.sh BUILD FOLDER COMMAND...}" && pwd)
 shift 2
 
-if [ ! -f "$build/node_modules/playwright-core/package.json" ]; then
+# Both in one install: npm's --no-save removes what it was not asked for.
+drivers=(playwright-core@1.56.1 puppeteer-core@24.43.1)
+have=1
+for d in "${drivers[@]}"; do
+  grep -qs "\"version\": \"${d##*@}\"" "$build/node_modules/${d%@*}/package.json" || have=0
+done
+if [ $have -eq 0 ]; then
   # Trust what the system trusts (its CA bundle holds any certificate added
   # locally), not only the roots built into Node.js.
   ca=/etc/ssl/certs/ca-certificates.crt
   [ -f "$ca" ] && export npm_config_cafile=$ca
-  npm install --prefix "$build" --no-save --no-audit --no-fund --loglevel=error playwright-core@1.56.1
+  npm install --prefix "$build" --no-save --no-audit --no-fund --loglevel=error "${drivers[@]}"
 fi
 
 log=$(mktemp)

@@ -4,7 +4,9 @@
 // on disk, or its precompressed copy beside it (.br, then .gz) with its
 // Content-Encoding when the browser accepts that encoding. Nothing is
 // compressed on the fly. Prints "port N" once it listens on 127.0.0.1 (on
-// PORT, or any free port).
+// PORT, or any free port). Under /without/NAME/ it serves the same folder
+// but answers 404 for every file called NAME: a page that cannot fetch one
+// of its files, in any browser.
 //   node static_server.js FOLDER [PORT]
 'use strict';
 const fs = require('node:fs');
@@ -55,8 +57,10 @@ const server = http.createServer((req, res) => {
     res.writeHead(405, { Allow: 'GET, HEAD' }).end();
     return;
   }
-  const file = resolve(req.url);
-  if (!file) {
+  const refused = /^\/without\/([^/]+)(\/.*)$/.exec(req.url);
+  const urlPath = refused ? refused[2] : req.url;
+  const file = resolve(urlPath);
+  if (!file || (refused && path.basename(file) === decodeURIComponent(refused[1]))) {
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     return;
   }

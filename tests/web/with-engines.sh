@@ -1,0 +1,34 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+# SPDX-License-Identifier: MIT
+# with-engines.sh COMMAND [ARGS...]: runs COMMAND where the three browser
+# engines can run: a private PulseAudio whose only output is a null sink
+# (Firefox runs its audio clock only with a sound output; WebKitGTK plays
+# through it too), its runtime folder private and removed with it, and a
+# private Xvfb (tests/blackbox/with-xvfb.sh) large enough for a phone's
+# 390 × 844 at 3 device pixels a CSS pixel, which WebKitGTK's window needs.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+runtime=$(mktemp -d /tmp/with-engines.XXXXXX)
+pulse=""
+cleanup() {
+  if [ -n "$pulse" ]; then
+    kill "$pulse" 2>/dev/null
+    wait "$pulse" 2>/dev/null
+  fi
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+export PULSE_RUNTIME_PATH=$runtime PULSE_STATE_PATH=$runtime PULSE_SERVER=unix:$runtime/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no --log-target=stderr \
+  --log-level=error -L module-null-sink -L "module-native-protocol-unix socket=$runtime/native auth-anonymous=1" \
+  2>"$runtime/pulse.log" &
+pulse=$!
+for _ in $(seq 50); do
+  [ -S "$runtime/native" ] && break
+  sleep 0.1
+done
+[ -S "$runtime/native" ] || { echo "with-engines: PulseAudio did not start:" >&2; cat "$runtime/pulse.log" >&2; exit 1; }
+
+XVFB_SCREEN=${XVFB_SCREEN:-2600x2600x24} "$here/../blackbox/with-xvfb.sh" "$@"
