@@ -2,15 +2,28 @@
 # SPDX-License-Identifier: MIT
 #
 # Compiles as Debian compiles its own packages: the flags of dpkg-buildflags
-# with every hardening feature (DEB_BUILD_MAINT_OPTIONS=hardening=+all), plus
-# stack-clash and control-flow protection, which dpkg-buildflags does not yet
-# add. Run from the source root, dpkg-buildflags maps that path to "." in what
-# the compiler writes, so no build path ends up in the programs.
+# for the architecture built for (DEB_HOST_ARCH; arm64 in a cross build) with
+# every hardening feature (DEB_BUILD_MAINT_OPTIONS=hardening=+all), plus
+# stack-clash protection and the architecture's control-flow protection, which
+# Debian 12's dpkg-buildflags does not yet add: -fcf-protection (CET) on
+# x86-64, -mbranch-protection=standard (PAC and BTI) on aarch64; each compiler
+# rejects the other's. Run from the source root, dpkg-buildflags maps that path
+# to "." in what the compiler writes, so no build path ends up in the programs.
+
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArch.cmake)
+# Each architecture's control-flow protection.
+set(_cf_protection amd64=-fcf-protection arm64=-mbranch-protection=standard)
+if(NOT DEBIAN_ARCH)
+  message(FATAL_ERROR "No Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}: add it to cmake/DebianArch.cmake")
+endif()
+list(FILTER _cf_protection INCLUDE REGEX "^${DEBIAN_ARCH}=")
+string(REGEX REPLACE "^[^=]*=" "" _cf_protection "${_cf_protection}")
 
 # dpkg_buildflag(<flag> <out>): one flag variable of dpkg-buildflags (CXXFLAGS, LDFLAGS, ...).
 function(dpkg_buildflag flag out)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ${flag}
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=${DEBIAN_ARCH}
+            dpkg-buildflags --get ${flag}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -22,6 +35,12 @@ endfunction()
 dpkg_buildflag(CPPFLAGS _dpkg_cppflags)
 dpkg_buildflag(CXXFLAGS _dpkg_cxxflags)
 dpkg_buildflag(LDFLAGS _dpkg_ldflags)
-string(APPEND CMAKE_CXX_FLAGS " ${_dpkg_cppflags} ${_dpkg_cxxflags} -fstack-clash-protection -fcf-protection")
+# Newer dpkg-buildflags adds the architecture's control-flow protection itself.
+set(_extra_flags -fstack-clash-protection)
+if(NOT " ${_dpkg_cxxflags} " MATCHES " ${_cf_protection} ")
+  list(APPEND _extra_flags ${_cf_protection})
+endif()
+list(JOIN _extra_flags " " _extra_flags)
+string(APPEND CMAKE_CXX_FLAGS " ${_dpkg_cppflags} ${_dpkg_cxxflags} ${_extra_flags}")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${_dpkg_ldflags}")
 message(STATUS "Compiler flags from dpkg-buildflags: ${CMAKE_CXX_FLAGS}")
