@@ -12,12 +12,13 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/DebianArch.cmake)
 # Each architecture's control-flow protection.
-set(_cf_protection amd64=-fcf-protection arm64=-mbranch-protection=standard)
-if(NOT DEBIAN_ARCH)
-  message(FATAL_ERROR "No Debian architecture known for ${CMAKE_SYSTEM_PROCESSOR}: add it to cmake/DebianArch.cmake")
+set(_cf_protection_amd64 -fcf-protection)
+set(_cf_protection_arm64 -mbranch-protection=standard)
+if(NOT DEBIAN_ARCH OR NOT DEFINED _cf_protection_${DEBIAN_ARCH})
+  message(FATAL_ERROR "No Debian architecture or control-flow protection known for ${CMAKE_SYSTEM_PROCESSOR}: "
+                      "add them to cmake/DebianArch.cmake and ${CMAKE_CURRENT_LIST_FILE}")
 endif()
-list(FILTER _cf_protection INCLUDE REGEX "^${DEBIAN_ARCH}=")
-string(REGEX REPLACE "^[^=]*=" "" _cf_protection "${_cf_protection}")
+set(_cf_protection ${_cf_protection_${DEBIAN_ARCH}})
 
 # dpkg_buildflag(<flag> <out>): one flag variable of dpkg-buildflags (CXXFLAGS, LDFLAGS, ...).
 function(dpkg_buildflag flag out)
@@ -42,5 +43,13 @@ if(NOT " ${_dpkg_cxxflags} " MATCHES " ${_cf_protection} ")
 endif()
 list(JOIN _extra_flags " " _extra_flags)
 string(APPEND CMAKE_CXX_FLAGS " ${_dpkg_cppflags} ${_dpkg_cxxflags} ${_extra_flags}")
+# Flags the compiler rejects would fail every later compile check, each with a
+# message about what it checked ("Could NOT find Threads"): say so here.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles("int main() { return 0; }" DEBIAN_BUILD_FLAGS_COMPILE)
+if(NOT DEBIAN_BUILD_FLAGS_COMPILE)
+  message(FATAL_ERROR "${CMAKE_CXX_COMPILER} cannot compile with the hardening flags for ${DEBIAN_ARCH}: "
+                      "${CMAKE_CXX_FLAGS} (see CMakeFiles/CMakeError.log)")
+endif()
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${_dpkg_ldflags}")
 message(STATUS "Compiler flags from dpkg-buildflags: ${CMAKE_CXX_FLAGS}")

@@ -10,9 +10,12 @@ And the release as one anyone may pass on: the licence in every package,
 AppStream metadata that validates, programs that hardening-check passes,
 Windows programs whose manifests match their build.
 
-usage: test_packages.py <packages dir>   (run through tests/blackbox/with-xvfb.sh)"""
+usage: test_packages.py <packages dir> [TestClass ...]   (run through tests/blackbox/with-xvfb.sh)
+PACKAGE_ARCH=arm64 checks the ARM64 Debian packages (the package-arm64
+workflow's) instead, their programs started under qemu's user-mode emulator."""
 
 import json
+import os
 import re
 import struct
 import subprocess
@@ -44,12 +47,26 @@ PE_MACHINE = {"32-bits": 0x14C, "64-bits": 0x8664}
 APP_ID_PREFIX = "org.example"
 
 
+# The architecture of the Debian packages checked, and what is its own to it:
+# how its programs are started here, how their libraries are listed, its
+# control-flow protection, its C start files and its package build.
+ARCH = os.environ.get("PACKAGE_ARCH", "amd64")
+ARCHES = {
+    "amd64": {"start": [], "list_libraries": ["ldd"], "cf_flag": "-fcf-protection", "cf_note": "IBT",
+              "triplet": "x86_64-linux-gnu", "build": "build/package"},
+    "arm64": {"start": ["qemu-aarch64-static"],
+              "list_libraries": ["qemu-aarch64-static", "/lib/ld-linux-aarch64.so.1", "--list"],
+              "cf_flag": "-mbranch-protection=standard", "cf_note": "BTI", "triplet": "aarch64-linux-gnu",
+              "build": "build/package-arm64"},
+}[ARCH]
+
+
 def run(*args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, **kwargs)
 
 
 def deb(program):
-    return PACKAGES / f"{program}_{VERSION}_amd64.deb"
+    return PACKAGES / f"{program}_{VERSION}_{ARCH}.deb"
 
 
 def png_size(path):
@@ -85,7 +102,7 @@ class DebianPackages(UnpackedPackages):
                 field = lambda name: re.search(rf"^{name}: (.*)$", fields, re.M).group(1)  # noqa: E731
                 self.assertEqual(field("Package"), program)
                 self.assertEqual(field("Version"), VERSION)
-                self.assertEqual(field("Architecture"), "amd64")
+                self.assertEqual(field("Architecture"), ARCH)
                 self.assertEqual(field("Section"), "games")
                 # shlibdeps found the SDL libraries; the fonts are named by hand.
                 depends = field("Depends")
@@ -124,8 +141,11 @@ class DebianPackages(UnpackedPackages):
         for program, (title, _, _) in PROGRAMS.items():
             with self.subTest(program):
                 binary = self.root / "usr/games" / program
-                self.assertNotIn("not found", run("ldd", str(binary)).stdout)
-                proc = subprocess.Popen([str(binary)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                libraries = run(*ARCHES["list_libraries"], str(binary))
+                self.assertEqual(libraries.returncode, 0, libraries.stderr)
+                self.assertNotIn("not found", libraries.stdout)
+                proc = subprocess.Popen(ARCHES["start"] + [str(binary)], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
                 try:
                     window = xdriver.wait_for_window(title, timeout=20)
                     self.assertIsNotNone(window, f"{program} opened no window titled {title}")
@@ -250,20 +270,21 @@ def windows_program_faults(pe):
 
 # Two lines of hardening-check cannot say yes on Debian 12 whatever the flags:
 # it finds stack-clash probes only in functions whose frame is larger than a
-# page (ours have none), and the linker drops the IBT/SHSTK note because
-# glibc's start files (Scrt1.o, crti.o) carry none. For these two answers the
-# flag is checked on every compile of the package build instead; where the
-# start files do carry the note, the control-flow line must say yes.
+# page (ours have none), and the linker drops the control-flow note (IBT/SHSTK
+# on x86-64, BTI/PAC on aarch64) because glibc's start files (Scrt1.o, crti.o)
+# carry none. For these two answers the flag is checked on every compile of
+# the package build instead; where the start files do carry the note, the
+# control-flow line must say yes.
 EXPLAINED_ANSWERS = {
     "Stack clash protection: unknown, no -fstack-clash-protection instructions found": "-fstack-clash-protection",
-    "Control flow integrity: no, not found!": "-fcf-protection",
+    "Control flow integrity: no, not found!": ARCHES["cf_flag"],
 }
-START_FILE = Path("/usr/lib/x86_64-linux-gnu/Scrt1.o")
-PACKAGE_BUILD = ROOT / "build/package"
+START_FILE = Path(f"/usr/lib/{ARCHES['triplet']}/Scrt1.o")
+PACKAGE_BUILD = ROOT / ARCHES["build"]
 
 
 def system_start_files_lack_cet():
-    return "IBT" not in run("readelf", "-n", str(START_FILE)).stdout
+    return ARCHES["cf_note"] not in run("readelf", "-n", str(START_FILE)).stdout
 
 
 def compiles_without(flag):
@@ -282,7 +303,7 @@ def hardening_faults(binary):
         if line.split(":", 1)[1].strip().startswith("yes"):
             continue
         flag = EXPLAINED_ANSWERS.get(line)
-        if flag == "-fcf-protection" and not system_start_files_lack_cet():
+        if flag == ARCHES["cf_flag"] and not system_start_files_lack_cet():
             flag = None
         if flag is None:
             faults.append(line)
