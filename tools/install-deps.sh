@@ -48,7 +48,9 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
 # the Wayland window frame and EGL.
 arm64_packages=(crossbuild-essential-arm64 pkg-config qemu-user-static dpkg-dev file
   libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libfontconfig-dev:arm64 libx11-dev:arm64 libdbus-1-dev:arm64
-  libcanberra-dev:arm64)
+  libcanberra-dev:arm64
+  # Its benchmarks (BUILD_BENCH=ON; the arm64 preset leaves them out).
+  libbenchmark-dev:arm64 libgsf-1-dev:arm64)
 arm64_test_packages=(libgtest-dev:arm64 libcanberra0:arm64 libasound2-plugins:arm64 libdecor-0-plugin-1-cairo:arm64
   libegl-mesa0:arm64 libgl1-mesa-dri:arm64)
 
