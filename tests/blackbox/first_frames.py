@@ -11,7 +11,8 @@ of the client area with REFERENCE_DIR/<program>.ppm.gz until one matches or
 number of differing pixels and the rectangle around them. With --write the
 screenshots become the references instead (after checking two shots agree),
 and drawn-with.txt says what drew their text. Drawn otherwise (another FreeType,
-SDL or architecture), glyph edges may differ in the text areas: see frames.py.
+SDL), the frames of a subfolder drawn so are taken; on another architecture,
+glyph edges may differ in the text areas: see frames.py.
 """
 import gzip
 import os
@@ -43,6 +44,9 @@ def settled_shot(win):
 
 
 def first_frame(name, reference_dir, binary):
+    strict, why = True, ""
+    if not WRITE:
+        reference_dir, strict, why = frames.choose(reference_dir)
     path = os.path.join(reference_dir, name + ".ppm.gz")
     with xdriver.Program([binary]) as program:
         win = xdriver.wait_for_window(FACTS.caption(name), program.pid)
@@ -55,7 +59,7 @@ def first_frame(name, reference_dir, binary):
             return
         with gzip.open(path, "rb") as f:
             reference = xdriver.parse_ppm(f.read())
-        areas = None if frames.strict(reference_dir) else frames.text_areas(FACTS, name)
+        areas = None if strict else frames.text_areas(FACTS, name)
         last = []
 
         def matches():
@@ -71,12 +75,12 @@ def first_frame(name, reference_dir, binary):
             failed = f"{name}-first-frame-failed.ppm"
             shot.save(failed)
             check(False, f"{name}: {count} pixels differ from {path} within {box} "
-                         f"(screenshot {shot.width}x{shot.height} in {failed})")
+                         f"(screenshot {shot.width}x{shot.height} in {failed}; {why})")
         if areas is None:
             print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
         else:
             print(f"{name}: first frame as the reference but for glyph edges ({reference.width}x{reference.height}; "
-                  f"drawn with {frames.drawn_with_here()}, the reference with {frames.stored_drawn_with(reference_dir)})")
+                  f"{why})")
 
 
 SCENARIOS = Scenarios()

@@ -2,19 +2,23 @@
 # SPDX-License-Identifier: MIT
 """Screenshots against the stored first frames (tests/blackbox/first_frames/).
 
-Where the programs draw their text as the frames were drawn (the same
-architecture, FreeType, SDL_ttf and SDL: the build names its own in
-FIRST_FRAMES_DRAWN_WITH, the frames theirs in drawn-with.txt), every pixel must
-be the stored one. Elsewhere the antialiased edges of the glyphs differ: another
-FreeType shapes them a little otherwise, another architecture's SDL rounds
-their blending otherwise. There a pixel may differ only where both hold:
+The frames are stored once for each way of drawing their text that the tests
+meet: the folder itself for Debian 12's FreeType, a subfolder for each other
+(freetype-2.13.3/: Debian 13's), each saying in drawn-with.txt what drew it
+(architecture, FreeType, SDL_ttf and SDL, as the build names its own in
+FIRST_FRAMES_DRAWN_WITH). Drawn as a stored set was, every pixel must be that
+set's. Drawn as one was but for the architecture (arm64's SDL rounds the
+glyphs' blending otherwise than x86-64's), or as none was, the antialiased edges
+of the glyphs may differ, and a pixel may differ only where both hold:
 - it is in a text area: a captioned control's rectangle and TEXT_OVERRUN pixels
   around it (a caption longer than its control runs past its end), but not a
   picture inside one;
 - the stored or the new pixel is an edge, a blend of ink and paper: a colour
   off the classic look's palette, whose every channel is one of PALETTE_LEVELS.
 So a control or a text a pixel off, a wrong colour or a missing text, which all
-change pixels from one palette colour to another, still fail.
+change pixels from one palette colour to another, still fail. Another FreeType
+moves whole glyph pixels (paper to ink), which needs frames of its own
+(first_frames.py --write into a new subfolder).
 """
 
 import os
@@ -42,10 +46,30 @@ def write_drawn_with(reference_dir):
         f.write((drawn_with_here() or "") + "\n")
 
 
-def strict(reference_dir):
-    """Whether every pixel must match: the build draws as the frames were drawn, or cannot say how it draws."""
+def stored_sets(reference_dir):
+    """[(folder, what drew it)] of the stored frames: the folder itself first, then its subfolders."""
+    folders = [reference_dir] + sorted(os.path.join(reference_dir, d) for d in os.listdir(reference_dir)
+                                       if os.path.isdir(os.path.join(reference_dir, d)))
+    return [(f, stored_drawn_with(f)) for f in folders if stored_drawn_with(f) is not None]
+
+
+def choose(reference_dir):
+    """(folder of the frames to compare with, strict, why): the set drawn as this build draws, compared
+    pixel for pixel; else the one drawn so but on another architecture, or the first, with glyph edges free."""
     here = drawn_with_here()
-    return here is None or here == stored_drawn_with(reference_dir)
+    sets = stored_sets(reference_dir)
+    if here is None or not sets:
+        return reference_dir, True, "this build does not say how it draws its text"
+    for folder, drawn in sets:
+        if drawn == here:
+            return folder, True, f"drawn with {here}, as the stored frames"
+    _, _, libraries = here.partition("/")
+    for folder, drawn in sets:
+        if drawn.partition("/")[2] == libraries:
+            return folder, False, f"drawn with {here}, the stored frames with {drawn} (another architecture)"
+    folder, drawn = sets[0]
+    return folder, False, (f"drawn with {here}, which no stored frames are: compared with {drawn}'s "
+                           f"(first_frames.py --write into a new subfolder of {reference_dir} stores them)")
 
 
 def _inside(x, y, rect, margin=(0, 0)):
