@@ -16,7 +16,10 @@ of the glyphs may differ, and a pixel may differ only where both hold:
 - the stored or the new pixel is an edge, a blend of ink and paper: a colour
   off the classic look's palette, whose every channel is one of PALETTE_LEVELS.
 So a control or a text a pixel off, a wrong colour or a missing text, which all
-change pixels from one palette colour to another, still fail. Another FreeType
+change pixels from one palette colour to another, still fail. And each text
+area's ink (how far its pixels are from its paper, the colour most of it has)
+must stay within INK_TOLERANCE of the stored one's: a text gone or added fails
+even where its glyphs are thin and have few pixels of full ink. Another FreeType
 moves whole glyph pixels (paper to ink), which needs frames of its own
 (first_frames.py --write into a new subfolder).
 """
@@ -25,6 +28,7 @@ import os
 
 PALETTE_LEVELS = frozenset((0, 128, 192, 255))
 TEXT_OVERRUN = (12, 4)  # across, down
+INK_TOLERANCE = 0.1
 DRAWN_WITH_FILE = "drawn-with.txt"
 
 
@@ -100,9 +104,40 @@ def _blend(colour):
     return any(channel not in PALETTE_LEVELS for channel in colour)
 
 
+def _ink(image, rect, pictures):
+    """How far the rectangle's pixels (but those of the pictures) are from its paper, summed over the channels."""
+    left, top, width, height = rect
+    across, down = TEXT_OVERRUN
+    pixels = [(x, y) for y in range(max(0, top - down), min(image.height, top + height + down))
+              for x in range(max(0, left - across), min(image.width, left + width + across))
+              if not any(_inside(x, y, p) for p in pictures)]
+    return pixels, lambda paper: sum(abs(a - b) for x, y in pixels for a, b in zip(image.pixel(x, y), paper))
+
+
+def _paper(image, pixels):
+    counts = {}
+    for x, y in pixels:
+        colour = image.pixel(x, y)
+        counts[colour] = counts.get(colour, 0) + 1
+    return max(counts, key=counts.get)
+
+
+def ink_faults(shot, reference, areas):
+    """The text areas whose ink differs from the stored frame's by more than INK_TOLERANCE."""
+    texts, pictures = areas
+    faults = []
+    for rect in texts:
+        pixels, ink_of = _ink(reference, rect, pictures)
+        paper = _paper(reference, pixels)
+        stored, new = ink_of(paper), _ink(shot, rect, pictures)[1](paper)
+        if abs(new - stored) > INK_TOLERANCE * stored:
+            faults.append((rect, stored, new))
+    return faults
+
+
 def difference(shot, reference, areas=None):
-    """(count, (x0, y0, x1, y1)) of the pixels that differ and may not; (0, None) when none.
-    With areas (text_areas()), a glyph edge in a text area may differ."""
+    """(count, (x0, y0, x1, y1)) of the pixels that differ and may not, and of the text areas whose ink
+    does; (0, None) when none. With areas (text_areas()), a glyph edge in a text area may differ."""
     if (shot.width, shot.height) != (reference.width, reference.height):
         return shot.width * shot.height, (0, 0, shot.width, shot.height)
     if shot.rgb == reference.rgb:
@@ -117,4 +152,8 @@ def difference(shot, reference, areas=None):
             continue
         count += 1
         box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
+    if areas is not None:
+        for (left, top, width, height), _, _ in ink_faults(shot, reference, areas):
+            count += 1
+            box = [min(box[0], left), min(box[1], top), max(box[2], left + width), max(box[3], top + height)]
     return (count, tuple(box)) if count else (0, None)
