@@ -45,6 +45,9 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.d
 PE_MACHINE = {"32-bits": 0x14C, "64-bits": 0x8664}
 # The AppStream id of each program, which names its desktop entry and metadata.
 APP_ID_PREFIX = "org.example"
+# Warnings of appstreamcli that only an address the project does not have
+# would silence (Debian 13's wants a home page): kept, not invented.
+APPSTREAM_WARNINGS_KEPT = ("url-homepage-missing",)
 
 
 # The architecture of the Debian packages checked, and what is its own to it:
@@ -56,7 +59,7 @@ ARCHES = {
               "triplet": "x86_64-linux-gnu", "build": "build/package"},
     "arm64": {"start": ["qemu-aarch64-static"],
               "list_libraries": ["qemu-aarch64-static", "/lib/ld-linux-aarch64.so.1", "--list"],
-              "cf_flag": "-mbranch-protection=standard", "cf_note": "BTI", "triplet": "aarch64-linux-gnu",
+              "cf_flag": "-mbranch-protection=standard", "cf_note": None, "triplet": "aarch64-linux-gnu",
               "build": "build/package-arm64"},
 }[ARCH]
 
@@ -270,11 +273,13 @@ def windows_program_faults(pe):
 
 # Two lines of hardening-check cannot say yes on Debian 12 whatever the flags:
 # it finds stack-clash probes only in functions whose frame is larger than a
-# page (ours have none), and the linker drops the control-flow note (IBT/SHSTK
-# on x86-64, BTI/PAC on aarch64) because glibc's start files (Scrt1.o, crti.o)
-# carry none. For these two answers the flag is checked on every compile of
-# the package build instead; where the start files do carry the note, the
-# control-flow line must say yes.
+# page (ours have none), and the linker drops the IBT/SHSTK note because
+# glibc's start files (Scrt1.o, crti.o) carry none. For these two answers the
+# flag is checked on every compile of the package build instead; where the
+# start files do carry the note, the control-flow line must say yes. On
+# aarch64 that line (x86's CET) never can: there the flag is checked, and
+# Debian 13's hardening-check has a line of its own, "Branch Protection",
+# which must say yes like every other.
 EXPLAINED_ANSWERS = {
     "Stack clash protection: unknown, no -fstack-clash-protection instructions found": "-fstack-clash-protection",
     "Control flow integrity: no, not found!": ARCHES["cf_flag"],
@@ -284,7 +289,7 @@ PACKAGE_BUILD = ROOT / ARCHES["build"]
 
 
 def system_start_files_lack_cet():
-    return ARCHES["cf_note"] not in run("readelf", "-n", str(START_FILE)).stdout
+    return ARCHES["cf_note"] is None or ARCHES["cf_note"] not in run("readelf", "-n", str(START_FILE)).stdout
 
 
 def compiles_without(flag):
@@ -328,8 +333,11 @@ class ReleaseDebianPackages(UnpackedPackages):
                 metainfo = self.root / f"usr/share/metainfo/{app_id}.metainfo.xml"
                 self.assertTrue(metainfo.is_file(), f"no AppStream metadata {metainfo.name}")
                 result = run("appstreamcli", "validate", "--pedantic", "--no-net", str(metainfo))
-                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-                self.assertNotRegex(result.stdout, r"(?m)^[EW]:", "no error or warning")
+                faults = [line for line in re.findall(r"(?m)^[EW]: .*$", result.stdout)
+                          if not any(f" {tag}" in line for tag in APPSTREAM_WARNINGS_KEPT)]
+                self.assertEqual(faults, [], result.stdout + result.stderr)
+                if not re.search(r"(?m)^[EW]:", result.stdout):
+                    self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 text = metainfo.read_text(encoding="utf-8")
                 self.assertIn(f"<id>{app_id}</id>", text)
                 self.assertIn(f'<launchable type="desktop-id">{app_id}.desktop</launchable>', text)
