@@ -56,10 +56,12 @@ APPSTREAM_WARNINGS_KEPT = ("url-homepage-missing",)
 ARCH = os.environ.get("PACKAGE_ARCH", "amd64")
 ARCHES = {
     "amd64": {"start": [], "list_libraries": ["ldd"], "cf_flag": "-fcf-protection", "cf_note": "IBT",
+              "other_arch_line": "Branch Protection: no, not found!",
               "triplet": "x86_64-linux-gnu", "build": "build/package"},
     "arm64": {"start": ["qemu-aarch64-static"],
               "list_libraries": ["qemu-aarch64-static", "/lib/ld-linux-aarch64.so.1", "--list"],
               "cf_flag": "-mbranch-protection=standard", "cf_note": None, "triplet": "aarch64-linux-gnu",
+              "other_arch_line": "Control flow integrity: no, not found!",
               "build": "build/package-arm64"},
 }[ARCH]
 
@@ -95,8 +97,14 @@ class UnpackedPackages(unittest.TestCase):
 
 class DebianPackages(UnpackedPackages):
     def test_lintian_finds_no_error_or_warning(self):
-        result = run("lintian", "--fail-on", "error,warning", *(str(deb(p)) for p in PROGRAMS), timeout=600)
+        result = run("lintian", "--fail-on", "none", *(str(deb(p)) for p in PROGRAMS), timeout=600)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # Debian 13's lintian passes on appstreamcli's url-homepage-missing as
+        # appstream-metadata-validation-failed; the metadata's own test validates
+        # it, keeping only that warning (the project has no home page).
+        faults = [line for line in re.findall(r"(?m)^[EW]: .*$", result.stdout)
+                  if " appstream-metadata-validation-failed" not in line]
+        self.assertEqual(faults, [], result.stdout + result.stderr)
 
     def test_control_fields(self):
         for program, (_, _, quoted) in PROGRAMS.items():
@@ -276,13 +284,15 @@ def windows_program_faults(pe):
 # page (ours have none), and the linker drops the IBT/SHSTK note because
 # glibc's start files (Scrt1.o, crti.o) carry none. For these two answers the
 # flag is checked on every compile of the package build instead; where the
-# start files do carry the note, the control-flow line must say yes. On
-# aarch64 that line (x86's CET) never can: there the flag is checked, and
-# Debian 13's hardening-check has a line of its own, "Branch Protection",
-# which must say yes like every other.
+# start files do carry the note, the control-flow line must say yes. Each
+# architecture's line can never say yes on the other: "Control flow
+# integrity" (x86's CET) on aarch64, and Debian 13's "Branch Protection"
+# (aarch64's BTI and PAC) on x86-64; there the architecture's own flag is
+# checked, and its own line must say yes.
 EXPLAINED_ANSWERS = {
     "Stack clash protection: unknown, no -fstack-clash-protection instructions found": "-fstack-clash-protection",
     "Control flow integrity: no, not found!": ARCHES["cf_flag"],
+    ARCHES["other_arch_line"]: ARCHES["cf_flag"],
 }
 START_FILE = Path(f"/usr/lib/{ARCHES['triplet']}/Scrt1.o")
 PACKAGE_BUILD = ROOT / ARCHES["build"]
@@ -308,7 +318,7 @@ def hardening_faults(binary):
         if line.split(":", 1)[1].strip().startswith("yes"):
             continue
         flag = EXPLAINED_ANSWERS.get(line)
-        if flag == ARCHES["cf_flag"] and not system_start_files_lack_cet():
+        if line != ARCHES["other_arch_line"] and flag == ARCHES["cf_flag"] and not system_start_files_lack_cet():
             flag = None
         if flag is None:
             faults.append(line)
