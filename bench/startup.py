@@ -18,11 +18,15 @@ their range over SERIES series, for the wall-clock time and for the CPU
 time the process used (less at the mercy of other load). PHASES=n (default 0) also runs each program n
 times with the probe's phase marks and prints the median length of each phase.
 
-Environment: SERIES (default 5), PAIRS (default 20), WARMUP (default 3), PHASES.
+Environment: SERIES (default 5), PAIRS (default 20), WARMUP (default 3), PHASES;
+EMULATOR starts every process through that command (qemu-aarch64-static for
+the arm64 build: the emulated program loads the probe, the emulator itself does
+not), both sides alike.
 """
 
 import os
 import random
+import shutil
 import statistics
 import sys
 import tempfile
@@ -70,12 +74,15 @@ def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     probe, empty = sys.argv[1], sys.argv[2]
+    emulator = os.environ.get("EMULATOR", "").split()
+    if emulator:
+        emulator[0] = shutil.which(emulator[0]) or sys.exit(f"startup.py: no emulator {emulator[0]}")
     programs = []
     for entry in sys.argv[3:]:
         name, rest = entry.split("=", 1)
         path, size = rest.rsplit(":", 1)
         width, height = size.split("x")
-        programs.append((name, [path], [empty, width, height]))
+        programs.append((name, emulator + [path], emulator + [empty, width, height]))
     series = int(os.environ.get("SERIES", "5"))
     pairs = int(os.environ.get("PAIRS", "20"))
     warmup = int(os.environ.get("WARMUP", "3"))

@@ -4,7 +4,10 @@
 # startup.sh [BUILD_DIR]: quorvana's and zembrilo's time from start to their
 # first frame on the screen against an empty SDL window of the same client
 # size, interleaved run by run on one private Xvfb; see startup.py for how it
-# is measured and reported. SERIES, PAIRS, WARMUP and PHASES pass through.
+# is measured and reported. SERIES, PAIRS, WARMUP, PHASES and EMULATOR pass
+# through (an arm64 build under qemu:
+#   EMULATOR=qemu-aarch64-static bench/startup.sh build/arm64-bench
+# after cmake --preset arm64 -B build/arm64-bench -DBUILD_BENCH=ON and its build).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build/default}" && pwd)

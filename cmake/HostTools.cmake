@@ -21,4 +21,10 @@ else()
   set(HOST_TOOL_embed ${_host_tools_dir}/embed)
   set(HOST_TOOL_blockwriter ${_host_tools_dir}/blockwriter)
   set(HOST_TOOL_DEPENDS host_tools)
+  # A cross build whose programs run here (through an emulator) builds its
+  # tests too, and their media builders write through the tools' writers:
+  # those are built for the target, only as the tests need them.
+  if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT WIN32 AND NOT EMSCRIPTEN)
+    add_subdirectory(tools EXCLUDE_FROM_ALL)
+  endif()
 endif()

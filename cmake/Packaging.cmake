@@ -82,6 +82,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# A cross build's packages are of the architecture built for (arm64), not the
+# build machine's; dpkg-shlibdeps then reads the libraries of that architecture
+# (packaging/cpack_environment.cmake passes it on as DEB_HOST_ARCH).
+include(${CMAKE_CURRENT_LIST_DIR}/DebianArch.cmake)
+if(CMAKE_CROSSCOMPILING AND DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
+endif()
 # Each program's description and the packages it recommends beyond these are
 # in its program.cmake.
 foreach(program IN LISTS PROGRAMS)

@@ -1,13 +1,15 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
-# install-deps.sh [run|web|package|test]: installs the Debian packages the
+# install-deps.sh [run|web|package|arm64|test]: installs the Debian packages the
 # build (run), building and serving the browser pages (web: no browser), the
 # release packages (package: the Debian packages and the Windows programs, see
-# `cmake --workflow --preset package`) or the build and the whole test suite
-# (test) need. Installs only what is missing; uses sudo when not root.
-# Configuring the project (its tests and benchmarks included) needs the build
-# packages; the test packages are what running the tests needs.
+# `cmake --workflow --preset package`), the ARM64 build (arm64: the cross
+# compiler, the :arm64 libraries beside the build machine's own, qemu to run
+# its programs; the presets arm64 and package-arm64) or the build and the whole
+# test suite (test) need. Installs only what is missing; uses sudo when not
+# root. Configuring the project (its tests and benchmarks included) needs the
+# build packages; the test packages are what running the tests needs.
 set -eu
 what=${1:-run}
 
@@ -18,7 +20,7 @@ build_packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev lib
 # cross builds, and the licence notices written from the toolchain's copyright files.
 package_packages=(dpkg-dev file g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
   binutils-mingw-w64-i686 mingw-w64-tools python3)
-test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-14-dev hyperfine
+test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin clang libclang-rt-dev hyperfine
   lintian desktop-file-utils man-db
   # The release's metadata and hardening (appstreamcli, hardening-check), and
   # the licence of every file in the tree (reuse lint).
@@ -41,6 +43,19 @@ test_packages=(python3 python3-olefile python3-pefile icoutils sox libgsf-bin cl
   # A real screen reader for the test that listens to both programs, speaking
   # through speech-dispatcher and espeak-ng into ALSA's null device.
   orca speech-dispatcher speech-dispatcher-espeak-ng)
+
+# The ARM64 cross build: Debian's cross compiler, the :arm64 development
+# packages (multiarch, installed beside the amd64 ones) and qemu's user-mode
+# emulator for its tests. What its black-box tests load at run time: the alert
+# sound (libcanberra0 and, for the machine's ALSA configuration, its plugins),
+# the Wayland window frame and EGL.
+arm64_packages=(crossbuild-essential-arm64 pkg-config qemu-user-static dpkg-dev file
+  libsdl2-dev:arm64 libsdl2-ttf-dev:arm64 libfontconfig-dev:arm64 libx11-dev:arm64 libdbus-1-dev:arm64
+  libcanberra-dev:arm64
+  # Its benchmarks (BUILD_BENCH=ON; the arm64 preset leaves them out).
+  libbenchmark-dev:arm64 libgsf-1-dev:arm64)
+arm64_test_packages=(libgtest-dev:arm64 libcanberra0:arm64 libasound2-plugins:arm64 libdecor-0-plugin-1-cairo:arm64
+  libegl-mesa0:arm64 libgl1-mesa-dri:arm64)
 
 # Whether this kernel runs 32-bit x86 programs (some virtual machines' kernels
 # cannot). The 32-bit Windows programs need the 32-bit Wine (wine32, i386),
@@ -75,8 +90,10 @@ case "$what" in
   run) ;;
   web) packages+=("${web_packages[@]}") ;;
   package) packages+=("${package_packages[@]}") ;;
+  arm64) packages+=("${arm64_packages[@]}" "${arm64_test_packages[@]}") ;;
   test)
-    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}")
+    packages+=("${package_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}"
+      "${arm64_packages[@]}" "${arm64_test_packages[@]}")
     if runs_i386; then
       # With ALSA's plugins installed for amd64 (PulseAudio, which the browser
       # tests' Firefox plays through, brings them), their configuration names
@@ -87,7 +104,7 @@ case "$what" in
       echo "This kernel does not run 32-bit x86 programs: the 32-bit Windows programs are checked, not run, under Wine."
     fi
     ;;
-  *) echo "usage: install-deps.sh [run|web|package|test]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [run|web|package|arm64|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -100,9 +117,11 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 apt=(apt-get -o DPkg::Lock::Timeout=900)
 echo "Installing: ${missing[*]}"
-if [[ " ${missing[*]} " == *:i386\ * ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
-fi
+for arch in i386 arm64; do
+  if [[ " ${missing[*]} " == *:$arch\ * ]] && ! dpkg --print-foreign-architectures | grep -qx $arch; then
+    $sudo dpkg --add-architecture $arch
+  fi
+done
 $sudo "${apt[@]}" update -q
 DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
 # The tests start nginx themselves, unprivileged, with the site's configuration;

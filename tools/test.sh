@@ -6,9 +6,10 @@
 # under Xvfb); the unit and black-box tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer (leak checking on), where
 # any report fails; the audio path under ThreadSanitizer; a short fuzzing run
-# (FUZZ_SECONDS per reader, 10 unless set); the browser pages in Chromium,
-# Firefox ESR and WebKitGTK; the release packages; and the Windows programs (32- and 64-bit)
-# under Wine.
+# (FUZZ_SECONDS per reader, 10 unless set); the ARM64 build under qemu; the
+# browser pages in Chromium, Firefox ESR and WebKitGTK (SKIP_WEB=1 leaves them
+# out); the release packages, amd64 and arm64; and the Windows programs (32-
+# and 64-bit) under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
@@ -43,12 +44,23 @@ cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
 tests/fuzz/run-fuzzers.sh build/fuzz "${FUZZ_SECONDS:-10}"
 
+# Linux on ARM64: cross-built, its unit and black-box tests under qemu's
+# user-mode emulator (the black-box ones one at a time: an emulated program
+# starts several times slower, and the tests wait for its window a few seconds).
+cmake --preset arm64
+cmake --build --preset arm64 -j "$jobs"
+ctest --preset arm64 -L unit -j "$jobs"
+ctest --preset arm64 -L blackbox
+
 # The browser pages: both programs compiled to WebAssembly with emscripten,
 # served on 127.0.0.1 and driven in headless Chromium, and what a user sees
-# and does also in Firefox ESR and WebKitGTK (see tests/web/).
-cmake --preset web
-cmake --build --preset web -j "$jobs"
-tests/web/run.sh build/web
+# and does also in Firefox ESR and WebKitGTK (see tests/web/). SKIP_WEB=1
+# leaves them out.
+if [ -z "${SKIP_WEB:-}" ]; then
+  cmake --preset web
+  cmake --build --preset web -j "$jobs"
+  tests/web/run.sh build/web
+fi
 
 # The release packages, as a user gets them: a release build, the Debian
 # packages (lintian, desktop entries, unpacked into a scratch root and started)
@@ -56,6 +68,10 @@ tests/web/run.sh build/web
 # mingw-w64, 32-bit x86 (build/windows-x86) and x86-64 (build/windows).
 cmake --workflow --preset package
 tests/blackbox/with-xvfb.sh /usr/bin/python3 tests/packages/test_packages.py build/packages
+# The ARM64 Debian packages, checked the same way (their programs started under qemu).
+cmake --workflow --preset package-arm64
+PACKAGE_ARCH=arm64 tests/blackbox/with-xvfb.sh /usr/bin/python3 tests/packages/test_packages.py build/packages \
+  DebianPackages ReleaseDebianPackages
 
 # Windows: both builds' resources, and the programs under Wine (private prefix
 # and Xvfb; see tests/wine/).

@@ -37,6 +37,15 @@ FACTS = product_facts.load()
 QUORVANA, ZEMBRILO = FACTS.caption("quorvana"), FACTS.caption("zembrilo")
 ABOUT_TITLE, ABOUT_TEXT = FACTS.about()
 ABOUT_TEXT = ABOUT_TEXT.replace("\r", "\n")  # as readers get it: line feeds, not carriage returns
+# The roles this test names, by their role constants: each AT-SPI version names
+# them its own way (a push button is "push button" in 2.46, "button" in 2.56).
+ROLES = {pyatspi.ROLE_FRAME: "frame", pyatspi.ROLE_DIALOG: "dialog", pyatspi.ROLE_ALERT: "alert",
+         pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_LABEL: "label", pyatspi.ROLE_LINK: "link"}
+
+
+def role_of(acc):
+    """The object's role as this test names it; the bus's own name for any other role."""
+    return ROLES.get(acc.getRole(), acc.getRoleName())
 
 
 def caption(program, control):
@@ -58,7 +67,7 @@ def flatten(acc, depth=0):
     rows = []
     for child in acc:
         e = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        rows.append((depth, child.getRoleName(), child.name, child.description, (e.x, e.y, e.width, e.height)))
+        rows.append((depth, role_of(child), child.name, child.description, (e.x, e.y, e.width, e.height)))
         rows += flatten(child, depth + 1)
     return rows
 
@@ -71,7 +80,7 @@ def show(title, rows):
 
 def find(acc, role, name):
     for child in acc:
-        if child.getRoleName() == role and child.name == name:
+        if role_of(child) == role and child.name == name:
             return child
         found = find(child, role, name)
         if found is not None:
@@ -139,7 +148,7 @@ def quorvana(binary, _zembrilo):
 
 def about_dialog(app):
     def find_dialog():
-        return next((w for w in app if w is not None and w.getRoleName() == "dialog"), None)
+        return next((w for w in app if w is not None and role_of(w) == "dialog"), None)
     return xdriver.wait_until(find_dialog, timeout=10, what="the About box on the accessibility bus")
 
 
@@ -158,7 +167,7 @@ def quorvana_about(binary, _zembrilo):
               f"the dialog: {dialog.name!r}, {dialog.description!r}")
         check([(d, r, n) for d, r, n, _, _ in rows] == [(0, "label", ABOUT_TEXT), (0, "push button", "OK")],
               f"the dialog's children: {rows}")
-        check(app[0].getRoleName() == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
+        check(role_of(app[0]) == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
         ok = find(dialog, "push button", "OK")
         check(focused(ok), "OK has the focus")
         check(ok.queryAction().getName(0) == "click", f"OK's action: {ok.queryAction().getName(0)!r}")
@@ -179,7 +188,7 @@ def quorvana_error_box(binary, _zembrilo):
         press(find(app, "push button", caption("quorvana", "Frame1")))
 
         def find_alert():
-            return next((w for w in app if w is not None and w.getRoleName() == "alert"), None)
+            return next((w for w in app if w is not None and role_of(w) == "alert"), None)
         alert = xdriver.wait_until(find_alert, timeout=10, what="the error box on the accessibility bus")
         rows = flatten(alert)
         show("quorvana's error box", [(0, "alert", alert.name, alert.description, ())] +

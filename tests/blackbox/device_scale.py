@@ -35,6 +35,7 @@ import subprocess
 import tempfile
 import time
 
+import frames
 import product_facts
 import xdriver
 from scenarios import Scenarios
@@ -70,6 +71,7 @@ MARGIN = 10  # layout pixels a text drawn at twice its size may reach past its p
 PICTURE1 = FACTS.centre("quorvana", "Picture1")  # inside the normal cow's photograph
 BTN_NAO = FACTS.rect("zembrilo", "btnNao")
 FACE = (192, 192, 192)
+REFERENCES_STRICT = []  # whether the stored frames chosen are compared pixel for pixel
 def reference(reference_dir, name):
     with gzip.open(os.path.join(reference_dir, name + ".ppm.gz"), "rb") as f:
         return xdriver.parse_ppm(f.read())
@@ -337,8 +339,10 @@ def bad_gdk_scales(refs, quorvana, zembrilo):
                 win = xdriver.wait_for_window(title, program.pid)
                 shot = settled(win)
                 ref = refs[title]
-                check(shot.rgb == ref.rgb and shot.width == ref.width,
-                      f"{title} with GDK_SCALE={given}: not today's frame")
+                program_name = "quorvana" if title == QUORVANA else "zembrilo"
+                areas = None if REFERENCES_STRICT[0] else frames.text_areas(FACTS, program_name)
+                count, box = frames.difference(shot, ref, areas)
+                check(count == 0, f"{title} with GDK_SCALE={given}: not today's frame ({count} pixels within {box})")
                 xdriver.request_close(win)
                 check(program.wait() == 0, f"{title} with GDK_SCALE={given}: exit code")
                 err = program.stderr()
@@ -348,7 +352,9 @@ def bad_gdk_scales(refs, quorvana, zembrilo):
 @contextlib.contextmanager
 def with_references(reference_dir, quorvana, zembrilo):
     """Today's first frames at scale 1, by window title, before the programs."""
+    reference_dir, strict, _ = frames.choose(reference_dir)
     refs = {QUORVANA: reference(reference_dir, "quorvana"), ZEMBRILO: reference(reference_dir, "zembrilo")}
+    REFERENCES_STRICT[:] = [strict]
     yield refs, quorvana, zembrilo
 
 

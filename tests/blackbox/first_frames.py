@@ -9,13 +9,17 @@ Starts each program on its own, waits for its window and compares screenshots
 of the client area with REFERENCE_DIR/<program>.ppm.gz until one matches or
 5 s pass; a mismatch is saved as <program>-first-frame-failed.ppm with the
 number of differing pixels and the rectangle around them. With --write the
-screenshots become the references instead (after checking two shots agree).
+screenshots become the references instead (after checking two shots agree),
+and drawn-with.txt says what drew their text. Drawn otherwise (another FreeType,
+SDL), the frames of a subfolder drawn so are taken; on another architecture,
+glyph edges may differ in the text areas: see frames.py.
 """
 import gzip
 import os
 import sys
 import time
 
+import frames
 import product_facts
 import xdriver
 from scenarios import Scenarios
@@ -25,21 +29,6 @@ FACTS = product_facts.load()
 WRITE = "--write" in sys.argv
 if WRITE:
     sys.argv.remove("--write")
-
-
-def difference(shot, reference):
-    """(count, (x0, y0, x1, y1)) of the pixels that differ; (0, None) when identical."""
-    if (shot.width, shot.height) != (reference.width, reference.height):
-        return shot.width * shot.height, (0, 0, shot.width, shot.height)
-    if shot.rgb == reference.rgb:
-        return 0, None
-    count, box = 0, [shot.width, shot.height, 0, 0]
-    for i in range(0, len(shot.rgb), 3):
-        if shot.rgb[i:i + 3] != reference.rgb[i:i + 3]:
-            count += 1
-            x, y = (i // 3) % shot.width, (i // 3) // shot.width
-            box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
-    return count, tuple(box)
 
 
 def settled_shot(win):
@@ -55,6 +44,9 @@ def settled_shot(win):
 
 
 def first_frame(name, reference_dir, binary):
+    strict, why = True, ""
+    if not WRITE:
+        reference_dir, strict, why = frames.choose(reference_dir)
     path = os.path.join(reference_dir, name + ".ppm.gz")
     with xdriver.Program([binary]) as program:
         win = xdriver.wait_for_window(FACTS.caption(name), program.pid)
@@ -62,27 +54,33 @@ def first_frame(name, reference_dir, binary):
             shot = settled_shot(win)
             with open(path, "wb") as f:
                 f.write(gzip.compress(b"P6\n%d %d\n255\n" % (shot.width, shot.height) + shot.rgb, mtime=0))
+            frames.write_drawn_with(reference_dir)
             print(f"{name}: wrote {path} ({shot.width}x{shot.height})")
             return
         with gzip.open(path, "rb") as f:
             reference = xdriver.parse_ppm(f.read())
+        areas = None if strict else frames.text_areas(FACTS, name)
         last = []
 
         def matches():
             shot = xdriver.screenshot(win)
             last[:] = [shot]
-            return difference(shot, reference)[0] == 0
+            return frames.difference(shot, reference, areas)[0] == 0
 
         try:
             xdriver.wait_until(matches, timeout=5, interval=0.1, what=f"{name}'s first frame")
         except xdriver.Failure:
             shot = last[0]
-            count, box = difference(shot, reference)
+            count, box = frames.difference(shot, reference, areas)
             failed = f"{name}-first-frame-failed.ppm"
             shot.save(failed)
             check(False, f"{name}: {count} pixels differ from {path} within {box} "
-                         f"(screenshot {shot.width}x{shot.height} in {failed})")
-        print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
+                         f"(screenshot {shot.width}x{shot.height} in {failed}; {why})")
+        if areas is None:
+            print(f"{name}: first frame identical to the reference ({reference.width}x{reference.height})")
+        else:
+            print(f"{name}: first frame as the reference but for glyph edges ({reference.width}x{reference.height}; "
+                  f"{why})")
 
 
 SCENARIOS = Scenarios()

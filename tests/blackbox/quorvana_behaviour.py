@@ -65,8 +65,14 @@ def border_of(before, after):
 def start(binary, env=None):
     program = xdriver.Program([binary], env)
     win = xdriver.wait_for_window(TITLE, program.pid)
-    xdriver.wait_until(lambda: xdriver.screenshot(win).pixel(24, 150) != FACE, what="the first frame")
+    # Drawn: Frame1's dark edge and the bare face (a window not yet drawn is
+    # black, which a slow start, as under an emulator, shows for a while).
+    xdriver.wait_until(lambda: drawn(xdriver.screenshot(win)), what="the first frame")
     return program, win
+
+
+def drawn(shot):
+    return shot.pixel(24, 150) == (128, 128, 128) and shot.pixel(*BARE) == FACE
 
 
 def test_link(binary, _assets):

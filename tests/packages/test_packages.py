@@ -10,9 +10,12 @@ And the release as one anyone may pass on: the licence in every package,
 AppStream metadata that validates, programs that hardening-check passes,
 Windows programs whose manifests match their build.
 
-usage: test_packages.py <packages dir>   (run through tests/blackbox/with-xvfb.sh)"""
+usage: test_packages.py <packages dir> [TestClass ...]   (run through tests/blackbox/with-xvfb.sh)
+PACKAGE_ARCH=arm64 checks the ARM64 Debian packages (the package-arm64
+workflow's) instead, their programs started under qemu's user-mode emulator."""
 
 import json
+import os
 import re
 import struct
 import subprocess
@@ -43,6 +46,25 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.d
 PE_MACHINE = {"32-bits": 0x14C, "64-bits": 0x8664}
 # The AppStream id of each program, which names its desktop entry and metadata.
 APP_ID_PREFIX = "org.example"
+# Warnings of appstreamcli that only an address the project does not have
+# would silence (Debian 13's wants a home page): kept, not invented.
+APPSTREAM_WARNINGS_KEPT = ("url-homepage-missing",)
+
+
+# The architecture of the Debian packages checked, and what is its own to it:
+# how its programs are started here, how their libraries are listed, its
+# control-flow protection, its C start files and its package build.
+ARCH = os.environ.get("PACKAGE_ARCH", "amd64")
+ARCHES = {
+    "amd64": {"start": [], "list_libraries": ["ldd"], "cf_flag": "-fcf-protection", "cf_note": "IBT",
+              "other_arch_line": "Branch Protection: no, not found!",
+              "triplet": "x86_64-linux-gnu", "build": "build/package"},
+    "arm64": {"start": ["qemu-aarch64-static"],
+              "list_libraries": ["qemu-aarch64-static", "/lib/ld-linux-aarch64.so.1", "--list"],
+              "cf_flag": "-mbranch-protection=standard", "cf_note": None, "triplet": "aarch64-linux-gnu",
+              "other_arch_line": "Control flow integrity: no, not found!",
+              "build": "build/package-arm64"},
+}[ARCH]
 
 
 def run(*args, **kwargs):
@@ -50,7 +72,7 @@ def run(*args, **kwargs):
 
 
 def deb(program):
-    return PACKAGES / f"{program}_{VERSION}_amd64.deb"
+    return PACKAGES / f"{program}_{VERSION}_{ARCH}.deb"
 
 
 def png_size(path):
@@ -76,8 +98,14 @@ class UnpackedPackages(unittest.TestCase):
 
 class DebianPackages(UnpackedPackages):
     def test_lintian_finds_no_error_or_warning(self):
-        result = run("lintian", "--fail-on", "error,warning", *(str(deb(p)) for p in PROGRAMS), timeout=600)
+        result = run("lintian", "--fail-on", "none", *(str(deb(p)) for p in PROGRAMS), timeout=600)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        # Debian 13's lintian passes on appstreamcli's url-homepage-missing as
+        # appstream-metadata-validation-failed; the metadata's own test validates
+        # it, keeping only that warning (the project has no home page).
+        faults = [line for line in re.findall(r"(?m)^[EW]: .*$", result.stdout)
+                  if " appstream-metadata-validation-failed" not in line]
+        self.assertEqual(faults, [], result.stdout + result.stderr)
 
     def test_control_fields(self):
         for program, (_, _, quoted) in PROGRAMS.items():
@@ -86,7 +114,7 @@ class DebianPackages(UnpackedPackages):
                 field = lambda name: re.search(rf"^{name}: (.*)$", fields, re.M).group(1)  # noqa: E731
                 self.assertEqual(field("Package"), program)
                 self.assertEqual(field("Version"), VERSION)
-                self.assertEqual(field("Architecture"), "amd64")
+                self.assertEqual(field("Architecture"), ARCH)
                 self.assertEqual(field("Section"), "games")
                 # shlibdeps found the SDL libraries; the fonts are named by hand.
                 depends = field("Depends")
@@ -125,8 +153,11 @@ class DebianPackages(UnpackedPackages):
         for program, (title, _, _) in PROGRAMS.items():
             with self.subTest(program):
                 binary = self.root / "usr/games" / program
-                self.assertNotIn("not found", run("ldd", str(binary)).stdout)
-                proc = subprocess.Popen([str(binary)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                libraries = run(*ARCHES["list_libraries"], str(binary))
+                self.assertEqual(libraries.returncode, 0, libraries.stderr)
+                self.assertNotIn("not found", libraries.stdout)
+                proc = subprocess.Popen(ARCHES["start"] + [str(binary)], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
                 try:
                     window = xdriver.wait_for_window(title, timeout=20)
                     self.assertIsNotNone(window, f"{program} opened no window titled {title}")
@@ -254,17 +285,22 @@ def windows_program_faults(pe):
 # page (ours have none), and the linker drops the IBT/SHSTK note because
 # glibc's start files (Scrt1.o, crti.o) carry none. For these two answers the
 # flag is checked on every compile of the package build instead; where the
-# start files do carry the note, the control-flow line must say yes.
+# start files do carry the note, the control-flow line must say yes. Each
+# architecture's line can never say yes on the other: "Control flow
+# integrity" (x86's CET) on aarch64, and Debian 13's "Branch Protection"
+# (aarch64's BTI and PAC) on x86-64; there the architecture's own flag is
+# checked, and its own line must say yes.
 EXPLAINED_ANSWERS = {
     "Stack clash protection: unknown, no -fstack-clash-protection instructions found": "-fstack-clash-protection",
-    "Control flow integrity: no, not found!": "-fcf-protection",
+    "Control flow integrity: no, not found!": ARCHES["cf_flag"],
+    ARCHES["other_arch_line"]: ARCHES["cf_flag"],
 }
-START_FILE = Path("/usr/lib/x86_64-linux-gnu/Scrt1.o")
-PACKAGE_BUILD = ROOT / "build/package"
+START_FILE = Path(f"/usr/lib/{ARCHES['triplet']}/Scrt1.o")
+PACKAGE_BUILD = ROOT / ARCHES["build"]
 
 
 def system_start_files_lack_cet():
-    return "IBT" not in run("readelf", "-n", str(START_FILE)).stdout
+    return ARCHES["cf_note"] is None or ARCHES["cf_note"] not in run("readelf", "-n", str(START_FILE)).stdout
 
 
 def compiles_without(flag):
@@ -283,7 +319,7 @@ def hardening_faults(binary):
         if line.split(":", 1)[1].strip().startswith("yes"):
             continue
         flag = EXPLAINED_ANSWERS.get(line)
-        if flag == "-fcf-protection" and not system_start_files_lack_cet():
+        if line != ARCHES["other_arch_line"] and flag == ARCHES["cf_flag"] and not system_start_files_lack_cet():
             flag = None
         if flag is None:
             faults.append(line)
@@ -308,8 +344,11 @@ class ReleaseDebianPackages(UnpackedPackages):
                 metainfo = self.root / f"usr/share/metainfo/{app_id}.metainfo.xml"
                 self.assertTrue(metainfo.is_file(), f"no AppStream metadata {metainfo.name}")
                 result = run("appstreamcli", "validate", "--pedantic", "--no-net", str(metainfo))
-                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-                self.assertNotRegex(result.stdout, r"(?m)^[EW]:", "no error or warning")
+                faults = [line for line in re.findall(r"(?m)^[EW]: .*$", result.stdout)
+                          if not any(f" {tag}" in line for tag in APPSTREAM_WARNINGS_KEPT)]
+                self.assertEqual(faults, [], result.stdout + result.stderr)
+                if not re.search(r"(?m)^[EW]:", result.stdout):
+                    self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 text = metainfo.read_text(encoding="utf-8")
                 self.assertIn(f"<id>{app_id}</id>", text)
                 self.assertIn(f'<launchable type="desktop-id">{app_id}.desktop</launchable>', text)

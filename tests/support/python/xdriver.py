@@ -29,8 +29,14 @@ def check(condition, message):
         raise Failure(message)
 
 
+# How many times slower than natively the programs run (under an emulator:
+# the arm64 build's test preset sets it); every wait for them is that much longer.
+SLOWER = float(os.environ.get("PROGRAMS_SLOWER", "1"))
+
+
 def wait_until(predicate, timeout=5.0, interval=0.05, what="condition"):
     """Polls predicate() until it returns something truthy, and returns that."""
+    timeout *= SLOWER
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
@@ -72,6 +78,7 @@ class Program:
 
     def wait(self, timeout=5.0):
         """The exit code; a failure when the program is still running after `timeout`."""
+        timeout *= SLOWER
         try:
             self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:

@@ -75,8 +75,10 @@ TEST(Ico, BadDirectoriesAreRejectedWithAReason) {
     return b;
   };
   Bytes png = good;
+  // Written byte by byte through at(): GCC 14 takes a copy to an iterator
+  // into a vector it cannot size for a write past its end.
   const std::uint8_t signature[] = {0x89, 'P', 'N', 'G'};
-  std::copy(std::begin(signature), std::end(signature), png.begin() + 38);
+  for (std::size_t i = 0; i < std::size(signature); ++i) png.at(38 + i) = signature[i];
   const std::pair<Bytes, const char*> cases[] = {
       {Bytes(good.begin(), good.begin() + 5), "cut short"},
       {with(2, 2), "type 2"},
