@@ -116,7 +116,7 @@ def at_192_dpi_both_draw_at_twice_their_size(wine):
     with wine.running(wine.zembrilo) as window:
         z = wine.settled_shot(window, "wine-zembrilo-192dpi")
         # Its client size, doubled; Wine's frame at 192 dpi takes its share.
-        client_w, client_h = client_size(facts.outer_size("zembrilo"))
+        client_w, client_h = client_size(facts.outer_size("zembrilo"), wine.frame)
         check(z.width > 2 * client_w - 24 and z.height > 2 * client_h - 48,
               f"zembrilo at 192 dpi: {z.width}x{z.height}, not about twice {client_w}x{client_h}")
         check(region(z, sign, 2) == enlarged(zembrilo_96, sign, 2),

@@ -74,7 +74,7 @@ def quorvana_photo_click_plays_with_a_sound_device_and_fails_without_one(wine):
 
 @SCENARIOS.add
 def zembrilo_dialog_title_size_and_taskbar_title(wine):
-    client = client_size(wine.facts.outer_size("zembrilo"))
+    client = client_size(wine.facts.outer_size("zembrilo"), wine.frame)
     with wine.running(wine.zembrilo) as z:
         check((z.width, z.height) == client, f"client area {z.width}x{z.height}, expected {client}")
         check(len(xdriver.find_windows("zembrilo")) == 1, "no application window titled zembrilo")

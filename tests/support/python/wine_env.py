@@ -57,15 +57,20 @@ class WineEnv:
                              capture_output=True, check=True, timeout=120).stdout
         return product_facts.load_from(out.decode("utf-8"))
 
+    def sizing_frame(self, build_dir: Path):
+        """The frame (left, top, right, bottom) this Wine gives a sizeable window
+        with a caption, as the build's sizing_frame.exe reads it from the system:
+        each Wine draws its frame with its own metrics (Debian 12's a caption of
+        19 pixels and 4 a side at 96 dots per inch)."""
+        out = subprocess.run(["wine", str(build_dir / "tests/wine/sizing_frame.exe")], env=self.env,
+                             capture_output=True, check=True, timeout=120).stdout
+        return tuple(int(v) for v in out.split())
+
     def wait_idle(self):
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
 
     def stop_all(self):
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
-
-
-# Wine's classic frame, 4 pixels a side, and its caption, 19 high (at 96 dots per inch).
-FRAME, CAPTION = 4, 19
 
 
 class WineBuild:
@@ -79,6 +84,7 @@ class WineBuild:
         self.zembrilo = self.build / "fakeerror/zembrilo.exe"
         self.env = WineEnv(self.build)
         self.facts = None
+        self.frame = None
 
     def running(self, exe, home=None):
         """The program started under Wine, with its main window."""
@@ -98,6 +104,7 @@ class WineBuild:
         wine.env.prepare()
         try:
             wine.facts = wine.env.product_facts(wine.build)
+            wine.frame = wine.env.sizing_frame(wine.build)
             wine.start()
             yield (wine,)
         finally:
@@ -105,10 +112,11 @@ class WineBuild:
             wine.env.stop_all()
 
 
-def client_size(outer):
-    """The client area of a window of that outer size in Wine's classic frame."""
-    outer_w, outer_h = outer
-    return outer_w - 2 * FRAME, outer_h - 2 * FRAME - CAPTION
+def client_size(outer, frame):
+    """The client area of a sizeable window of that outer size in `frame`
+    (WineEnv.sizing_frame: left, top, right, bottom)."""
+    left, top, right, bottom = frame
+    return outer[0] - left - right, outer[1] - top - bottom
 
 
 def exit_code(proc, timeout=10.0):
