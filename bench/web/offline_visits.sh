@@ -4,7 +4,7 @@
 # offline_visits.sh <build dir of the web preset> [runs]: each page's first
 # visit on a throttled phone's link in headless Chromium, with its service
 # worker and with it blocked, alternating fresh loads served precompressed
-# by tests/web/static_server.js; then the second visit offline
+# by tests/web/static_server.js; then a second visit and one offline
 # (offline_visits.js).
 set -eu
 build=$(cd "${1:?usage: offline_visits.sh build/web [runs]}" && pwd)
