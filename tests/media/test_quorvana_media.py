@@ -24,7 +24,8 @@ FILES = {  # name: exact size in bytes
     "sick-cow.wav": 125398, "loudspeaker.bmp": 3126, "quorvana-program.ico": None,
 }
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
-FILES.update({f"quorvana-{size}.png": None for size in ICON_SIZES})
+WEB_ICON_SIZES = [192, 512]  # the web app's, PNG only
+FILES.update({f"quorvana-{size}.png": None for size in ICON_SIZES + WEB_ICON_SIZES})
 # BMP: width, height, row stride
 BITMAPS = {"normal-cow.bmp": (189, 187, 568), "sick-cow.bmp": (188, 187, 564), "loudspeaker.bmp": (32, 32, 96)}
 # WAVE: soxi rate, channels, bits, samples, encoding; RIFF length, data length
@@ -136,11 +137,22 @@ class IconSizes(unittest.TestCase):
     def test_large_sizes_are_drawn_not_enlarged(self):
         # Neighbouring pixels differ by ~6.5 on average at 256 (fur, wire and
         # outlines drawn at that size), ~3 in the 48-pixel picture enlarged.
-        for size in (64, 128, 256):
+        # At 512 the drawing is smoother (~3.9), but still sharper than the
+        # 256-pixel icon enlarged (~3.3 pixel for pixel, ~3.1 smoothly).
+        def step(data, size):
+            steps = [abs(data[i] - data[i + 3]) for i in range(len(data) - 3) if i % (3 * size) < 3 * (size - 1)]
+            return sum(steps) / len(steps)
+        for size in (64, 128, 256, *WEB_ICON_SIZES):
             with self.subTest(size):
-                data = rgb(os.path.join(ARGS.assets, f"quorvana-{size}.png"))
-                steps = [abs(data[i] - data[i + 3]) for i in range(len(data) - 3) if i % (3 * size) < 3 * (size - 1)]
-                self.assertGreater(sum(steps) / len(steps), 5)
+                path = os.path.join(ARGS.assets, f"quorvana-{size}.png")
+                self.assertEqual(tool("identify", "-format", "%m %w %h", path), f"PNG {size} {size}")
+                if size < 512:
+                    self.assertGreater(step(rgb(path), size), 5)
+                    continue
+                enlarged = subprocess.run(["convert", os.path.join(ARGS.assets, "quorvana-256.png"), "-filter", "point",
+                                           "-resize", "512x512", "-depth", "8", "rgb:-"], capture_output=True,
+                                          check=True).stdout
+                self.assertGreater(step(rgb(path), size), 1.1 * step(enlarged, size))
 
 
 class Sounds(unittest.TestCase):

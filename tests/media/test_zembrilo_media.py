@@ -20,8 +20,9 @@ import zlib
 ASSETS = None
 GENERATOR = None
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+WEB_ICON_SIZES = [192, 512]  # the web app's, PNG only
 FILES = ["warning-sign.bmp", "glyph-yes.bmp", "glyph-no.bmp", "zembrilo.ico", "zembrilo-program.ico"] + [
-    f"zembrilo-{size}.png" for size in ICON_SIZES]
+    f"zembrilo-{size}.png" for size in ICON_SIZES + WEB_ICON_SIZES]
 
 SYSTEM_PALETTE = [
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
@@ -389,9 +390,10 @@ class IconSizesTest(unittest.TestCase):
     def test_large_sizes_are_drawn_not_enlarged(self):
         # Neighbouring pixels differ by ~15 on average at 256 (the disc's dither
         # at that size), ~3 in the 32-pixel picture enlarged, smoothly or not.
-        for width in (64, 128, 256):
+        for width in (64, 128, 256, *WEB_ICON_SIZES):
             with self.subTest(width):
                 size, rgba = png_rgba(f"zembrilo-{width}.png")
+                self.assertEqual(size, width)
                 steps = [abs(rgba[i] - rgba[i + 4]) for i in range(0, len(rgba) - 4) if i % (4 * size) < 4 * (size - 1)
                          and i % 4 < 3]
                 self.assertGreater(sum(steps) / len(steps), 6)

@@ -27,9 +27,11 @@ after(async () => {
 // Opens `name`.html in a fresh browser context; `options` go to the context
 // (viewport, deviceScaleFactor, hasTouch); `before` runs in the page before
 // its scripts; `routes` ([url pattern, handler]) stand between the page and
-// the server; `setup(page, context)` runs before the page is opened. Every
-// console error and uncaught exception is kept in `errors`.
-async function open(name, { options = {}, before = null, routes = [], setup = null, waitForFrame = true } = {}) {
+// the server; `setup(page, context)` runs before the page is opened; `site`
+// is the address of the site (SERVER_URL by default). Every console error
+// and uncaught exception is kept in `errors`.
+async function open(name, { options = {}, before = null, routes = [], setup = null, waitForFrame = true,
+  site = SITE_URL } = {}) {
   if (!browser) {
     browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   }
@@ -42,11 +44,11 @@ async function open(name, { options = {}, before = null, routes = [], setup = nu
   if (before) await page.addInitScript(before);
   for (const [pattern, handler] of routes) await page.route(pattern, handler);
   if (setup) await setup(page, context);
-  await page.goto(`${SITE_URL}/${name}.html`, { waitUntil: waitForFrame ? 'load' : 'commit' });
+  await page.goto(`${site}/${name}.html`, { waitUntil: waitForFrame ? 'load' : 'commit' });
   if (waitForFrame) {
     await page.waitForFunction(() => window.Module && Module.forms && Module.forms.firstFrame !== undefined);
   }
-  return { page, errors, close: () => context.close() };
+  return { page, context, errors, close: () => context.close() };
 }
 
 // The window's canvas: its place on the page (CSS pixels), its backing store
@@ -185,4 +187,4 @@ function readWave(file) {
   return { rate, bits, samples };
 }
 
-module.exports = { ROOT, open, settled, windowRect, frameRects, pixels, naoGlyph, centre, at, waitClosed, readBmp, readWave };
+module.exports = { ROOT, FLAGS, open, settled, windowRect, frameRects, pixels, naoGlyph, centre, at, waitClosed, readBmp, readWave };

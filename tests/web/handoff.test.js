@@ -20,7 +20,7 @@ async function openHeld(name, options, before = null) {
   const released = new Promise((resolve) => { release = resolve; });
   const opened = await open(name, {
     options, before, waitForFrame: false,
-    routes: [[`**/${name}.wasm`, async (route) => {
+    routes: [[`**/${name}.wasm*`, async (route) => {
       await released;
       await route.continue();
     }]]

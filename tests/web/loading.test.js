@@ -55,7 +55,7 @@ test('the faces come with the page: none is fetched; a face that cannot be made 
 test('a file that cannot be fetched: the page says which, with no uncaught error', async () => {
   const cases = [['quorvana', 'quorvana.wasm'], ['zembrilo', 'zembrilo.wasm']];
   for (const [name, file] of cases) {
-    const routes = [[`**/${file}`, (route) => route.abort()]];
+    const routes = [[`**/${file}*`, (route) => route.abort()]];
     const { page, errors, close } = await open(name, { routes, waitForFrame: false });
     try {
       await page.waitForSelector('#missing:not([hidden])');

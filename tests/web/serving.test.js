@@ -109,13 +109,15 @@ after(() => {
   if (work) fs.rmSync(work, { recursive: true, force: true });
 });
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.wasm': 'application/wasm', '.txt': 'text/plain; charset=utf-8' };
+const TYPES = { '.html': 'text/html; charset=utf-8', '.wasm': 'application/wasm', '.txt': 'text/plain; charset=utf-8',
+  '.js': 'application/javascript', '.webmanifest': 'application/manifest+json' };
 // What a browser asks for, what is sent (encoding and the copy on disk).
 const ENCODINGS = [['br, gzip', 'br', '.br'], ['gzip, deflate', 'gzip', '.gz'], ['', undefined, '']];
 
 test('the shipped nginx configuration sends each copy with its encoding, its type, Vary and no-cache', async () => {
   const sent = {};
-  for (const file of ['quorvana.html', 'quorvana.wasm', 'zembrilo.html', 'zembrilo.wasm', 'index.html', 'LEIA-ME.txt']) {
+  for (const file of ['quorvana.html', 'quorvana.wasm', 'zembrilo.html', 'zembrilo.wasm', 'index.html', 'LEIA-ME.txt',
+    'quorvana.webmanifest', 'quorvana.sw.js']) {
     const precompressed = fs.existsSync(path.join(SITE, file + '.br'));
     for (const [accept, encoding, suffix] of ENCODINGS) {
       const what = `${file}, Accept-Encoding "${accept}"`;
@@ -127,7 +129,7 @@ test('the shipped nginx configuration sends each copy with its encoding, its typ
       assert.equal(res.headers['content-type'], TYPES[path.extname(file)], what);
       assert.equal(res.headers['cache-control'], 'no-cache', what);
       if (precompressed) assert.match(res.headers.vary || '', /Accept-Encoding/, what);
-      if (precompressed) {
+      if (precompressed && /\.(html|wasm)$/.test(file)) {
         const page = file.replace(/\..*/, '');
         sent[page] = sent[page] || {};
         sent[page][accept || 'identity'] = (sent[page][accept || 'identity'] || 0) + res.body.length;

@@ -17,7 +17,7 @@ const root = path.resolve(process.argv[2] || '.');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
   '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.png': 'image/png', '.json': 'application/json'
+  '.png': 'image/png', '.json': 'application/json', '.webmanifest': 'application/manifest+json'
 };
 const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
 

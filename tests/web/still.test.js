@@ -33,7 +33,7 @@ async function openHeld(name, v) {
   const opened = await open(name, {
     options: { viewport: { width: v.width, height: v.height }, deviceScaleFactor: v.dpr, hasTouch: v.touch,
       isMobile: v.touch },
-    routes: [[`**/${name}.wasm`, hold]], waitForFrame: false
+    routes: [[`**/${name}.wasm*`, hold]], waitForFrame: false
   });
   await opened.page.waitForFunction(() => performance.getEntriesByName('forms-still').length > 0, null,
     { timeout: 10000 });

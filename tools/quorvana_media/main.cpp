@@ -28,10 +28,10 @@ constexpr int kIconColours = 54;
 // The icon's sizes besides the window's own 32 and 48, each drawn at its
 // size: the small ones reduced from the photograph's head, the large ones
 // painted from the cow's shapes (the photograph has 154 pixels across the
-// head). A larger size (192, 512) is one more entry of kPaintedSizes; the
-// program file's icon takes the sizes kFileIconSizes names.
+// head); 192 and 512 are the web app's icons. The program file's icon takes
+// the sizes kFileIconSizes names.
 constexpr int kReducedSizes[] = {16, 24};
-constexpr int kPaintedSizes[] = {64, 128, 256};
+constexpr int kPaintedSizes[] = {64, 128, 256, 192, 512};
 constexpr int kFileIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // One size of the icon: its full-colour picture and its palette image.

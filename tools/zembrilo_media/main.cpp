@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
   }
   const MaskedCanvas icon = draw_torch_icon();
   // The program file's icon and the desktop's, at every size, each drawn at
-  // its size; the window's own is the 32-pixel one alone (zembrilo.ico). A
-  // larger size (192, 512) is one more entry of kSizes.
+  // its size; the window's own is the 32-pixel one alone (zembrilo.ico).
   constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
   std::vector<MaskedCanvas> sizes;
   bool drawn = true;
@@ -53,6 +52,9 @@ int main(int argc, char** argv) {
     if (size != 32)
       drawn = drawn && write_file(dir / ("zembrilo-" + std::to_string(size) + ".png"), encode_png_rgba(sizes.back()));
   }
+  // The web app's icons, drawn at their sizes too; no program file holds them.
+  for (int size : {192, 512})
+    drawn = drawn && write_file(dir / ("zembrilo-" + std::to_string(size) + ".png"), encode_png_rgba(draw_torch_icon(size)));
   const bool ok = drawn && write_file(dir / "zembrilo-program.ico", encode_ico_4bpp(sizes)) &&
                   write_file(dir / "warning-sign.bmp", encode_bmp_4bpp(draw_warning_sign())) &&
                   write_file(dir / "glyph-yes.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kYes))) &&
