@@ -27,7 +27,7 @@ forms::HandlerTable TForm1::methods() {
   return table;
 }
 
-void TForm1::btnSimClick(forms::Control* /*Sender*/) { forms::application().terminate(); }
+void TForm1::btnSimClick(forms::Control* /*Sender*/) { application().terminate(); }
 
 void TForm1::btnNaoMouseMove(forms::Control* /*Sender*/, unsigned /*Shift*/, int /*X*/, int /*Y*/) {
   forms::randomize(fakeerror::milliseconds_since_midnight(platform().utc_time_of_day()));

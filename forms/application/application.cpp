@@ -11,8 +11,6 @@ namespace forms {
 
 namespace {
 
-Application* current = nullptr;
-
 std::string upper(std::string_view s) {
   std::string out(s);
   for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -21,14 +19,9 @@ std::string upper(std::string_view s) {
 
 }  // namespace
 
-Application& application() { return *current; }
+Application::Application(ApplicationResources resources) : resources_(std::move(resources)) {}
 
-Application::Application(ApplicationResources resources) : resources_(std::move(resources)) { current = this; }
-
-Application::~Application() {
-  close();
-  if (current == this) current = nullptr;
-}
+Application::~Application() { close(); }
 
 void Application::read_resources(std::vector<std::string>& media_errors) {
   for (const StoredGlyph& g : resources_.glyphs) {
@@ -67,6 +60,7 @@ Status Application::adopt(const FormMaker& maker) {
   if (description == nullptr) return fail("no window description is stored under " + resource);
   forms_.push_back(maker.second());
   Form& f = *forms_.back();
+  f.application_ = this;
   if (Status s = f.read_description(*description, *platform_, resources_.readers, glyphs_); !s.ok()) return s;
   const Icon* icon = icon_.images.empty() ? nullptr : &icon_;
   return f.open(title_, icon);

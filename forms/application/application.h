@@ -94,7 +94,4 @@ class Application : public Program {
   std::vector<std::unique_ptr<Form>> forms_;
 };
 
-// The application of the running program (set while one exists).
-Application& application();
-
 }  // namespace forms

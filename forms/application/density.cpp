@@ -38,7 +38,7 @@ void rescale_controls(Window& window, int m, int d, TextMetrics& metrics) {
   }
   follow_window_font(window);
   for (auto& c : window.controls)
-    if (c->fit_to_text) fit_label_to_text(*c, metrics);
+    if (c->kind->refit != nullptr) c->kind->refit(*c, metrics);
 }
 
 // A line of a working face is at least half the character height and at most
@@ -56,7 +56,7 @@ DensityOutcome apply_density_scaling(Window& window, const FormSettings& s, int 
     window.font.height = font_height_for_density(window.settings.font.height, dpi, s.design_dpi);
     follow_window_font(window);
     for (auto& c : window.controls)
-      if (c->fit_to_text && !c->own_font) fit_label_to_text(*c, metrics);
+      if (!c->own_font && c->kind->refit != nullptr) c->kind->refit(*c, metrics);
   }
   out.font_height = window.font.height;
   out.measured_line = metrics.text_size(window.font, "0").height;

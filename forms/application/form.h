@@ -25,6 +25,8 @@
 
 namespace forms {
 
+class Application;
+
 using FormMember = ControlSlot;
 using FormMembers = ControlSlots;
 
@@ -52,6 +54,9 @@ class Form : private WindowBehaviour {
   Window& window() { return *window_; }
   FormHost& host() { return *host_; }
   Platform& platform() { return *platform_; }
+  // The application that made the form (what ends the program); set before
+  // the form reads its description.
+  Application& application() const { return *application_; }
   const ScrollLayout& scroll_layout() const { return scroll_; }
 
   // Move a control at once. A control on the window counts from the top-left
@@ -90,6 +95,9 @@ class Form : private WindowBehaviour {
   void update_scroll_bars(Point wanted);  // scrolls toward `wanted` as far as the bars allow
   void scroll_to(Point position);
 
+  friend class Application;  // sets application_ when it adopts the form
+
+  Application* application_ = nullptr;
   Platform* platform_ = nullptr;
   std::unique_ptr<Window> window_;
   std::unique_ptr<FormHost> host_;

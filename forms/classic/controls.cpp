@@ -12,6 +12,18 @@ namespace forms {
 
 namespace {
 
+// A control made by hand without being built has no state yet: a plain label.
+LabelState label_of(const Control& c) {
+  const LabelState* s = label_state(c);
+  return s != nullptr ? *s : LabelState{};
+}
+
+void fit_to_caption(Control& label, TextMetrics& text) {
+  const Size s = text.text_size(label.font, label.caption);
+  label.bounds.width = s.width;
+  label.bounds.height = s.height;
+}
+
 void paint_frame(Canvas& canvas, TextMetrics& metrics, const Control& c, const ControlPaint& s) {
   canvas.fill(s.rect, s.background);
   draw_group_box(canvas, s.rect, c.font, c.caption, metrics, s.background);
@@ -19,7 +31,8 @@ void paint_frame(Canvas& canvas, TextMetrics& metrics, const Control& c, const C
 
 void paint_label(Canvas& canvas, TextMetrics& metrics, const Control& c, const ControlPaint& s) {
   const Rect r = s.rect;
-  if (c.fit_to_text) {
+  const LabelState label = label_of(c);
+  if (label.fit_to_text) {
     canvas.draw_text(c.font, c.caption, {r.x, r.y}, c.text_color);
   } else {
     const int line_h = metrics.line_height(c.font);
@@ -30,7 +43,7 @@ void paint_label(Canvas& canvas, TextMetrics& metrics, const Control& c, const C
       y += line_h;
     }
   }
-  if (c.border == BorderStyle::fixed_single) draw_frame_line(canvas, r, colors::dark_shadow);
+  if (label.border == BorderStyle::fixed_single) draw_frame_line(canvas, r, colors::dark_shadow);
   if (s.focused) draw_focus_rect(canvas, r);
 }
 
@@ -47,8 +60,13 @@ void paint_picture(Canvas& canvas, TextMetrics&, const Control& c, const Control
   if (!c.picture.empty()) canvas.draw_image(c.picture, {s.rect.x, s.rect.y});
 }
 
-void fit_label(Control& c, const ControlRecord&, const BuildContext& ctx, std::vector<std::string>&) {
-  if (c.fit_to_text && ctx.text != nullptr) fit_label_to_text(c, *ctx.text);
+void build_label(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>&) {
+  c.state = LabelState{.fit_to_text = r.fit_to_text, .border = r.border};
+  if (r.fit_to_text && ctx.text != nullptr) fit_to_caption(c, *ctx.text);
+}
+
+void refit_label(Control& c, TextMetrics& text) {
+  if (label_of(c).fit_to_text) fit_to_caption(c, text);
 }
 
 void describe_frame(const Window&, const Control& c, AccessibleNode& node) {
@@ -91,10 +109,21 @@ void describe_picture(const Window&, const Control& c, AccessibleNode& node) {
 const ControlClass frame_class{.name = "Frame", .container = true, .paint = paint_frame, .describe = describe_frame};
 const ControlClass picture_box_class{.name = "PictureBox", .paint = paint_picture_box,
                                      .describe = describe_picture_box};
-const ControlClass label_class{.name = "Label", .windowed = false, .build = fit_label, .paint = paint_label,
-                               .describe = describe_label};
+const ControlClass label_class{.name = "Label", .windowed = false, .build = build_label, .refit = refit_label,
+                               .paint = paint_label, .describe = describe_label};
 const ControlClass picture_class{.name = "Image", .windowed = false, .paint = paint_picture,
                                  .describe = describe_picture};
 // clang-format on
+
+LabelState* label_state(Control& c) { return std::any_cast<LabelState>(&c.state); }
+
+const LabelState* label_state(const Control& c) { return std::any_cast<LabelState>(&c.state); }
+
+Status set_label_border(Control& label, BorderStyle style) {
+  LabelState* s = label_state(label);
+  if (s == nullptr) return fail(std::string(label.name) + " is not a label");
+  s->border = style;
+  return Status::success();
+}
 
 }  // namespace forms

@@ -245,19 +245,15 @@ void FormHost::close_requested() {
 }
 
 Status set_label_border(FormHost& host, Control& label, BorderStyle style) {
-  if (label.kind != &label_class) return fail(std::string(label.name) + " is not a label");
-  label.border = style;
-  host.invalidate(label);
-  return Status::success();
+  const Status s = set_label_border(label, style);
+  if (s.ok()) host.invalidate(label);
+  return s;
 }
 
-ContainedObject* contained_object(Control& c) {
-  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
-}
+// Only the object container's build makes this state.
+ContainedObject* contained_object(Control& c) { return std::any_cast<ContainedObject>(&c.state); }
 
-const ContainedObject* contained_object(const Control& c) {
-  return c.kind == &object_container_class ? std::any_cast<ContainedObject>(&c.state) : nullptr;
-}
+const ContainedObject* contained_object(const Control& c) { return std::any_cast<ContainedObject>(&c.state); }
 
 Status run_default_action(FormHost& host, Control& container) {
   const ContainedObject* held = contained_object(container);

@@ -41,6 +41,9 @@ struct ControlClass {
   // read adds "<control>: <reason>" to `media_errors`. Null: nothing more.
   void (*build)(Control& control, const ControlRecord& record, const BuildContext& context,
                 std::vector<std::string>& media_errors) = nullptr;
+  // Measures the control again after its font changed (a label fitted to its
+  // text). Null: its size does not follow its font.
+  void (*refit)(Control& control, TextMetrics& text) = nullptr;
   // How a click on the control (a release on it, Enter or Space, a press by
   // assistive technology) changes what the class keeps in `Control::state`,
   // before the bound handler runs; the control is repainted. Null: a click

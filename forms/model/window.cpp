@@ -67,12 +67,6 @@ std::vector<Control*> focus_order(const Window& window) {
   return order;
 }
 
-void fit_label_to_text(Control& label, TextMetrics& text) {
-  const Size s = text.text_size(label.font, label.caption);
-  label.bounds.width = s.width;
-  label.bounds.height = s.height;
-}
-
 namespace {
 
 Status check_unique(const WindowDescription& d) {
@@ -96,8 +90,6 @@ std::unique_ptr<Control> make_control(const ControlRecord& r, const Window& w) {
   c->own_font = r.font.has_value();
   c->font = r.font.value_or(w.font);
   c->text_color = r.text_color.value_or(colors::window_text);
-  c->fit_to_text = r.fit_to_text;
-  c->border = r.border;
   c->bindings = r.events;
   return c;
 }

@@ -47,8 +47,6 @@ class Control {
   Font font;
   bool own_font = false;
   Color text_color = colors::window_text;
-  bool fit_to_text = false;
-  BorderStyle border = BorderStyle::none;
   Image picture;  // what a picture box or picture shows; a glyph drawn beside a caption
   std::span<const EventBinding> bindings;
   std::any state;  // what the control's class keeps of its own (its click and key hooks change it)
@@ -92,7 +90,7 @@ class Window {
 };
 
 struct BuildContext {
-  TextMetrics* text = nullptr;  // measures fit-to-text labels; may be null for no measuring
+  TextMetrics* text = nullptr;  // measures controls fitted to their text; may be null for no measuring
   // Turn a stored picture or icon into an image; absent: the slot stays empty.
   // A failure leaves the slot empty and is kept in Window::media_errors.
   std::function<Result<Image>(std::span<const std::uint8_t>)> read_picture;
@@ -112,9 +110,6 @@ bool shown(const Control& c);
 bool focusable(const Control& c);
 // The focusable controls by tab index, ties in creation order.
 std::vector<Control*> focus_order(const Window& window);
-
-// Re-measures a fit-to-text label (after its font changed).
-void fit_label_to_text(Control& label, TextMetrics& text);
 
 using HandlerTable = std::map<std::string, EventHandler, std::less<>>;
 

@@ -10,6 +10,7 @@
 #include "cowsounds/handlers.h"
 #include "cowsounds/media.h"
 #include "cowsounds/sound_rec.h"
+#include "forms/classic/controls.h"
 #include "forms/host/form_host.h"
 #include "tests/support/fake_platform.h"
 
@@ -65,7 +66,9 @@ struct Form1Fixture : ::testing::Test {
     const Rect r = rect(name);
     return {dx >= 0 ? r.x + dx : r.right() + dx, dy >= 0 ? r.y + dy : r.bottom() + dy};
   }
-  bool link_border_on() const { return window->find("Label5")->border == forms::BorderStyle::fixed_single; }
+  bool link_border_on() const {
+    return forms::label_state(*window->find("Label5"))->border == forms::BorderStyle::fixed_single;
+  }
   void move(forms::Point p) { host->mouse_move(p, 0, 0); }
   void click(forms::Point p) {
     host->mouse_down(p, forms::left_button, 0);
@@ -101,7 +104,9 @@ TEST_F(Form1Fixture, DescriptionKeepsItsOwnRules) {
     names.insert(c->name);
     numbers.insert(c->number);
     tabs.insert(c->tab_index);
-    EXPECT_EQ(c->border, forms::BorderStyle::none) << c->name;
+    if (const forms::LabelState* label = forms::label_state(*c)) {
+      EXPECT_EQ(label->border, forms::BorderStyle::none) << c->name;
+    }
   }
   EXPECT_EQ(names.size(), 11u);
   EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));

@@ -112,6 +112,8 @@ TEST(Density, At120ControlsAndOwnFontsGrowWhileTheWindowKeepsItsSize) {
   EXPECT_EQ(f.Title->font.height, forms::mul_div(own_font_height("Title"), 22, 18));  // its own font scales
   EXPECT_EQ(f.btnYes->font.height, forms::mul_div(own_font_height("btnYes"), 22, 18));
   EXPECT_EQ(f.Caption->font.height, -20);  // follows the window font, scaled once only
+  const forms::Size title = t.platform.text_size(f.Title->font, f.Title->caption);
+  EXPECT_EQ((forms::Size{f.Title->bounds.width, f.Title->bounds.height}), title) << "fitted again to its text";
   const forms::WindowSettings& w = testing_support::test_form_description().window.window;
   EXPECT_EQ(t.platform.style.outer, (forms::Size{w.outer_width, w.outer_height}));
   EXPECT_EQ(t.window().client, forms::client_for_outer(t.platform.style.outer, w.border));
