@@ -81,7 +81,7 @@ web_packages=(emscripten nodejs python3 python3-fonttools python3-brotli)
 # and Debian's nginx serves the site once with the configuration it ships. npm
 # only when there is none: Node.js from elsewhere (nodesource) carries its own
 # and conflicts with Debian's package.
-web_test_packages=(chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio nginx
+web_test_packages=(chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio dbus-daemon nginx
   libnginx-mod-http-brotli-static)
 command -v npm >/dev/null 2>&1 || web_test_packages+=(npm)
 

@@ -6,7 +6,8 @@
 # (Firefox runs its audio clock only with a sound output; WebKitGTK plays
 # through it too), its runtime folder private and removed with it, and a
 # private Xvfb (tests/blackbox/with-xvfb.sh) large enough for a phone's
-# 390 × 844 at 3 device pixels a CSS pixel, which WebKitGTK's window needs.
+# 390 × 844 at 3 device pixels a CSS pixel, which WebKitGTK's window needs,
+# with a private D-Bus session bus on it.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d /tmp/with-engines.XXXXXX)
@@ -31,4 +32,6 @@ for _ in $(seq 50); do
 done
 [ -S "$runtime/native" ] || { echo "with-engines: PulseAudio did not start:" >&2; cat "$runtime/pulse.log" >&2; exit 1; }
 
-XVFB_SCREEN=${XVFB_SCREEN:-2600x2600x24} "$here/../blackbox/with-xvfb.sh" "$@"
+# A private session bus as well: WebKitGTK's processes look for one, and say
+# so on standard error at every page without it.
+XVFB_SCREEN=${XVFB_SCREEN:-2600x2600x24} "$here/../blackbox/with-xvfb.sh" dbus-run-session -- "$@"
