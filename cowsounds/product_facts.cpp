@@ -10,7 +10,7 @@
 #include "cowsounds/handlers.h"
 
 std::string product_facts::quorvana() {
-  const std::string about = ", \"about\": {\"title\": " + quoted(cowsounds::kAboutTitle) +
-                            ", \"text\": " + quoted(cowsounds::about_text()) + "}";
+  const std::string about = ", \"about\": {\"title\": " + json_string(cowsounds::kAboutTitle) +
+                            ", \"text\": " + json_string(cowsounds::about_text()) + "}";
   return window(cowsounds::form1_description(), about);
 }

@@ -36,7 +36,7 @@ std::string rect(const forms::WindowDescription& d, const forms::ControlRecord& 
 
 namespace product_facts {
 
-std::string quoted(std::string_view text) {
+std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\') {
@@ -56,14 +56,14 @@ std::string quoted(std::string_view text) {
 std::string window(const forms::WindowDescription& d, std::string_view extra) {
   const auto& s = d.window;
   const auto px = [&s](int v) { return std::to_string(forms::to_pixels(s.units, v)); };
-  std::string out = "{\"caption\": " + quoted(s.caption);
+  std::string out = "{\"caption\": " + json_string(s.caption);
   if (s.client_width > 0) out += ", \"client_size\": [" + px(s.client_width) + ", " + px(s.client_height) + "]";
   if (s.outer_width > 0) out += ", \"outer_size\": [" + px(s.outer_width) + ", " + px(s.outer_height) + "]";
   out += ", \"controls\": {";
   const char* comma = "";
   for (const auto& c : d.controls) {
-    out += std::string(comma) + "\n    " + quoted(c.name) + ": {\"rect\": " + rect(d, c) +
-           ", \"caption\": " + quoted(c.caption) + "}";
+    out += std::string(comma) + "\n    " + json_string(c.name) + ": {\"rect\": " + rect(d, c) +
+           ", \"caption\": " + json_string(c.caption) + "}";
     comma = ",";
   }
   return out + "}" + std::string(extra) + "}";
