@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   }
   // The web app's icons, drawn at their sizes too; no program file holds them.
   for (int size : {192, 512})
-    drawn = drawn && write_file(dir / ("zembrilo-" + std::to_string(size) + ".png"), encode_png_rgba(draw_torch_icon(size)));
+    drawn = drawn &&
+            write_file(dir / ("zembrilo-" + std::to_string(size) + ".png"), encode_png_rgba(draw_torch_icon(size)));
   const bool ok = drawn && write_file(dir / "zembrilo-program.ico", encode_ico_4bpp(sizes)) &&
                   write_file(dir / "warning-sign.bmp", encode_bmp_4bpp(draw_warning_sign())) &&
                   write_file(dir / "glyph-yes.bmp", encode_bmp_4bpp(draw_glyph_pair(Glyph::kYes))) &&
