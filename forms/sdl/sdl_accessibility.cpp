@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // AT-SPI2 over libdbus-1: the application root, the window and one object per
 // node under /org/a11y/atspi/accessible/, with the Accessible, Component,
-// Action and Application interfaces a reader asks for, and focus and bounds
-// events when the description changes.
+// Action, Application and (for an alert's message) Text interfaces a reader
+// asks for, and focus and bounds events when the description changes.
 #include "forms/sdl/sdl_accessibility.h"
 
 #include <dbus/dbus.h>
