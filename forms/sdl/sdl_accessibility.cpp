@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // AT-SPI2 over libdbus-1: the application root, the window and one object per
 // node under /org/a11y/atspi/accessible/, with the Accessible, Component,
-// Action and Application interfaces a reader asks for, and focus and bounds
-// events when the description changes.
+// Action, Application and (for an alert's message) Text interfaces a reader
+// asks for, and focus and bounds events when the description changes.
 #include "forms/sdl/sdl_accessibility.h"
 
 #include <dbus/dbus.h>
@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,7 @@ constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
 constexpr const char* kComponent = "org.a11y.atspi.Component";
 constexpr const char* kAction = "org.a11y.atspi.Action";
 constexpr const char* kApplication = "org.a11y.atspi.Application";
+constexpr const char* kText = "org.a11y.atspi.Text";
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
 constexpr int kApplicationId = -1;
 // How long finding the bus and registering may take; a program that ends
@@ -113,6 +115,31 @@ void append_ref(DBusMessageIter* it, const std::string& bus, const std::string& 
   const char* p = path.c_str();
   dbus_message_iter_append_basic(&s, DBUS_TYPE_OBJECT_PATH, &p);
   dbus_message_iter_close_container(it, &s);
+}
+
+// Text offsets count characters; the strings are UTF-8.
+bool starts_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+int character_count(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += starts_character(c) ? 1 : 0;
+  return n;
+}
+
+std::size_t byte_of_character(const std::string& s, int index) {
+  std::size_t i = 0;
+  for (int n = 0; i < s.size(); ++i)
+    if (starts_character(s[i]) && n++ == index) return i;
+  return s.size();
+}
+
+// Characters [start, end) of s, end -1 or past the end meaning to the end.
+std::string characters(const std::string& s, int start, int end) {
+  const int count = character_count(s);
+  if (end < 0 || end > count) end = count;
+  start = std::clamp(start, 0, end);
+  const std::size_t from = byte_of_character(s, start);
+  return s.substr(from, byte_of_character(s, end) - from);
 }
 
 }  // namespace
@@ -375,10 +402,11 @@ struct Accessibility::Bridge {
       const AccessibleNode* before = nullptr;
       for (const AccessibleNode& o : told)
         if (o.id == n.id) before = &o;
-      // A window that becomes active tells its focus again, as on the return from a message box.
-      const bool newly =
-          before == nullptr || !before->focused || (activated && window_of(now, n.id) == v.active_window);
-      if (n.focused && newly) signal(n.id, "StateChanged", "focused", 1, nullptr);
+      // A focus is told only in the window that has the keyboard, as toolkits tell it, so readers hear
+      // the window before its focus; a window that becomes active tells its focus again.
+      const bool in_active = window_of(now, n.id) == v.active_window;
+      const bool newly = before == nullptr || !before->focused || activated;
+      if (n.focused && newly && in_active) signal(n.id, "StateChanged", "focused", 1, nullptr);
       if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
     }
     told = now;
@@ -461,6 +489,10 @@ struct Accessibility::Bridge {
     int active_window = -1;
     Point origin_of(const AccessibleNode& n) const { return n.id >= box_node ? box_origin : origin; }
     bool is_alert(const AccessibleNode* n) const { return n != nullptr && n->id == box_node && box_alert; }
+    // An alert's text is its message, which readers read from its Text interface.
+    bool has_text(const AccessibleNode* n) const {
+      return n != nullptr && (is_alert(n) || n->role == AccessibleRole::alert) && !n->description.empty();
+    }
     const AccessibleNode* find(int id) const {
       for (const AccessibleNode& n : tree)
         if (n.id == id) return &n;
@@ -512,6 +544,8 @@ struct Accessibility::Bridge {
       known = component(m, member, v, *node, &it);
     else if (std::strcmp(iface, kAction) == 0 && node != nullptr && node->pressable)
       known = action(member, *node, &it);
+    else if (std::strcmp(iface, kText) == 0 && v.has_text(node))
+      known = text(m, member, *node, &it);
     else if (std::strcmp(iface, kApplication) == 0 && id == kApplicationId)
       known = application(member, &it);
     else
@@ -574,11 +608,13 @@ struct Accessibility::Bridge {
       if (prop == "AtspiVersion") s = "2.1";
       open("s");
       append_string(&var, s);
-    } else if (prop == "ChildCount" || prop == "Id" || prop == "NActions") {
+    } else if (prop == "ChildCount" || prop == "Id" || prop == "NActions" || prop == "CharacterCount" ||
+               prop == "CaretOffset") {
       open("i");
-      append_int(&var, prop == "ChildCount" ? static_cast<int>(v.children(id).size())
-                       : prop == "NActions" ? (node && node->pressable ? 1 : 0)
-                                            : 0);
+      append_int(&var, prop == "ChildCount"       ? static_cast<int>(v.children(id).size())
+                       : prop == "NActions"       ? (node && node->pressable ? 1 : 0)
+                       : prop == "CharacterCount" ? (v.has_text(node) ? character_count(node->description) : 0)
+                                                  : 0);
     } else if (prop == "Parent") {
       open("(so)");
       append_parent(&var, id, node);
@@ -634,6 +670,7 @@ struct Accessibility::Bridge {
       append_string(&arr, kAccessible);
       if (node) append_string(&arr, kComponent);
       if (node && node->pressable) append_string(&arr, kAction);
+      if (v.has_text(node)) append_string(&arr, kText);
       if (!node) append_string(&arr, kApplication);
       dbus_message_iter_close_container(it, &arr);
     } else {
@@ -727,6 +764,23 @@ struct Accessibility::Bridge {
       append_string(&st, node.shortcut);
       dbus_message_iter_close_container(&arr, &st);
       dbus_message_iter_close_container(it, &arr);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The read-only text of an alert: its characters and a caret at the start.
+  static bool text(DBusMessage* m, const char* member, const AccessibleNode& node, DBusMessageIter* it) {
+    const std::string call = member;
+    if (call == "GetText") {
+      dbus_int32_t start = 0, end = -1;
+      dbus_message_get_args(m, nullptr, DBUS_TYPE_INT32, &start, DBUS_TYPE_INT32, &end, DBUS_TYPE_INVALID);
+      append_string(it, characters(node.description, start, end));
+    } else if (call == "GetCaretOffset") {
+      append_int(it, 0);
+    } else if (call == "GetNSelections") {
+      append_int(it, 0);
     } else {
       return false;
     }

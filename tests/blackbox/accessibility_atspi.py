@@ -178,6 +178,16 @@ def quorvana_about(binary, _zembrilo):
         check(app[0].name == QUORVANA, "the main window after the box")
 
 
+def check_alert_text(alert):
+    """An alert's message is its text too, where readers look first, counted in characters (not UTF-8 bytes)."""
+    message = alert.description
+    text = alert.queryText()
+    check(text.characterCount == len(message), f"the alert's text has {text.characterCount} characters")
+    check(text.getText(0, -1) == message, f"the alert's text: {text.getText(0, -1)!r}")
+    check(text.getText(len(message) - 12, len(message)) == message[-12:],
+          f"the alert's last characters: {text.getText(len(message) - 12, len(message))!r}")
+
+
 @SCENARIOS.add
 def quorvana_error_box(binary, _zembrilo):
     """A sound that cannot play: the error box is an alert, named by the window's title and described by its text,
@@ -197,6 +207,7 @@ def quorvana_error_box(binary, _zembrilo):
         check("Não foi possível tocar o som de" in alert.description,
               f"the error box's description: {alert.description!r}")
         check([r for _, r, _, _, _ in rows] == ["label", "push button"], f"the error box's children: {rows}")
+        check_alert_text(alert)
         ok = find(alert, "push button", "OK")
         check(focused(ok), "OK has the focus")
         press(ok)
@@ -216,6 +227,7 @@ def zembrilo(_quorvana, binary):
         check(roles[0] == (0, "alert", ZEMBRILO), f"zembrilo's window: {roles[0]}")
         check([n for _, r, n in roles if r == "push button"] == [sim_name, nao_name], f"zembrilo's buttons: {roles}")
         check(len([r for _, r, _ in roles if r == "label"]) == 4, f"zembrilo's texts: {roles}")
+        check_alert_text(app.getChildAtIndex(0))
         sim = find(app, "push button", sim_name)
         nao = find(app, "push button", nao_name)
         check(focused(sim), f'"{sim_name}" has the focus at start')

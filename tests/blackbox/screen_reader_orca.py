@@ -47,13 +47,33 @@ def caption(program, control):
     return FACTS.control_caption(program, control).replace("&", "")
 
 
+def orca_major_version():
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=60).stdout
+    found = re.search(r"(\d+)\.\d+", out)
+    return int(found.group(1)) if found else 0
+
+
 class Orca:
     """The reader's transcript: what it has said since mark()."""
 
-    def __init__(self, log):
+    def __init__(self, log, major_version):
         self.log = log
         self.start = 0
         self.seen = 0
+        # Orca 48 calls a push button "button", ends a frame's announcement with
+        # no full stop and echoes a key with no blank after it; Orca 43 says
+        # "push button", "frame." and "tab ".
+        self.newer = major_version >= 48
+
+    def button(self, name):
+        return f"{name} {'button' if self.newer else 'push button'}."
+
+    def shortcut(self, keys):
+        """Where am I names a button's shortcut: Orca 48 by its letter alone."""
+        return f"{keys[-1]}." if self.newer else keys
+
+    def frame(self, title):
+        return f"{title} frame" + ("" if self.newer else ".")
 
     def said(self):
         try:
@@ -90,7 +110,7 @@ class Orca:
     def hears(self, win, key):
         """Presses `key` in `win` and waits for Orca to echo it: the key reached the reader first."""
         xdriver.press_key(win, key)
-        self.says(key.lower() + " ")
+        self.says(key.lower() + ("" if self.newer else " "))
 
     def transcript(self, title):
         print(f"--- what Orca said: {title}")
@@ -112,14 +132,14 @@ def zembrilo(orca, _quorvana, binary):
             win = xdriver.wait_for_window(ZEMBRILO, program.pid)
             orca.says(f"alert {ZEMBRILO}.")
             orca.says(message)
-            orca.says(f"{sim} push button.")
+            orca.says(orca.button(sim))
             orca.hears(win, "Tab")
-            orca.says(f"{nao} push button.")
+            orca.says(orca.button(nao))
             orca.hears(win, "Tab")
-            orca.says(f"{sim} push button.")
+            orca.says(orca.button(sim))
             xdriver.press_key(win, "KP_Enter")  # Orca's "where am I"
-            orca.says(f"{sim} push button.")
-            orca.says("Alt+S")
+            orca.says(orca.button(sim))
+            orca.says(orca.shortcut("Alt+S"))
             check(program.running_after(0.5), "KP_Enter, Orca's own key, reached zembrilo and ended it")
             orca.hears(win, "Return")
             code = program.wait(timeout=10)
@@ -131,13 +151,13 @@ def zembrilo(orca, _quorvana, binary):
 @SCENARIOS.add
 def quorvana(orca, binary, _zembrilo):
     about = ABOUT_TEXT.replace("\r", "\n")
-    photographs = {f"{caption('quorvana', f)} push button." for f in ("Frame1", "Frame2")}
+    photographs = {orca.button(caption('quorvana', f)) for f in ("Frame1", "Frame2")}
     link = f"{caption('quorvana', 'Label5')} link."
     orca.mark()
     with xdriver.Program([binary], {"SDL_AUDIODRIVER": "dummy"}) as program:
         try:
             win = xdriver.wait_for_window(QUORVANA, program.pid)
-            orca.says(f"{QUORVANA} frame.")
+            orca.says(orca.frame(QUORVANA))
             heard = set()
             for _ in range(2):
                 orca.hears(win, "Tab")
@@ -148,9 +168,9 @@ def quorvana(orca, binary, _zembrilo):
             box = xdriver.wait_for_window(ABOUT_TITLE, program.pid)
             text = orca.wait_for("the About box", lambda u: u.startswith(f"{ABOUT_TITLE} dialog"))
             check(about in text and "\r" not in text, f"the About box as read: {text!r}")
-            orca.says("OK push button.")
+            orca.says(orca.button("OK"))
             orca.hears(box, "Return")
-            orca.says(f"{QUORVANA} frame.")
+            orca.says(orca.frame(QUORVANA))
             orca.says(link)
             check(program.running(), "quorvana ended when the About box closed")
         finally:
@@ -261,7 +281,7 @@ def reader_session(quorvana_binary, zembrilo_binary):
         open(log, "w").close()
         terminal = stack.enter_context(terminal_log(log))
         stack.enter_context(started(["orca", "--debug-file", terminal], reader_env, os.path.join(tmp, "orca.out")))
-        orca = Orca(log)
+        orca = Orca(log, orca_major_version())
         try:
             orca.wait_for("that it is on", lambda u: u == "Screen reader on.", timeout=START_TIMEOUT)
         except xdriver.Failure:
