@@ -29,10 +29,12 @@ function windowArea() {
   const boxes = [document.querySelector('.forms-frame'), document.querySelector('canvas.forms-window')]
     .filter(Boolean).map((e) => e.getBoundingClientRect());
   const dpr = window.devicePixelRatio || 1;
-  const x0 = Math.round(Math.min(...boxes.map((b) => b.left)) * dpr);
-  const y0 = Math.round(Math.min(...boxes.map((b) => b.top)) * dpr);
-  const x1 = Math.round(Math.max(...boxes.map((b) => b.right)) * dpr);
-  const y1 = Math.round(Math.max(...boxes.map((b) => b.bottom)) * dpr);
+  // Every device pixel the window touches, those its scaled edges only
+  // partly cover (blended with the page's background) included; within the viewport.
+  const x0 = Math.max(0, Math.floor(Math.min(...boxes.map((b) => b.left)) * dpr));
+  const y0 = Math.max(0, Math.floor(Math.min(...boxes.map((b) => b.top)) * dpr));
+  const x1 = Math.min(Math.round(innerWidth * dpr), Math.ceil(Math.max(...boxes.map((b) => b.right)) * dpr));
+  const y1 = Math.min(Math.round(innerHeight * dpr), Math.ceil(Math.max(...boxes.map((b) => b.bottom)) * dpr));
   return { x: x0, y: y0, width: x1 - x0, height: y1 - y0, dpr, background: getComputedStyle(document.body).backgroundColor,
     title: document.title };
 }
