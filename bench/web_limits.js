@@ -61,9 +61,9 @@ const TARGET = {
 };
 
 // Before the page's scripts: when it first started a sound, or said the
-// program ended, and when the first press came.
+// program ended, and when the first press and release came.
 function recordAnswer() {
-  window.__answer = { at: null, pressed: null };
+  window.__answer = { at: null, pressed: null, released: null };
   const answered = () => { if (window.__answer.at === null) window.__answer.at = performance.now(); };
   if (typeof AudioBufferSourceNode !== 'undefined') {
     const start = AudioBufferSourceNode.prototype.start;
@@ -74,8 +74,9 @@ function recordAnswer() {
   }
   new MutationObserver(() => { if (document.body && 'exitCode' in document.body.dataset) answered(); })
     .observe(document, { subtree: true, attributes: true, attributeFilter: ['data-exit-code'] });
-  addEventListener('pointerdown', () => { if (window.__answer.pressed === null) window.__answer.pressed = performance.now(); },
-    true);
+  const first = (key) => () => { if (window.__answer[key] === null) window.__answer[key] = performance.now(); };
+  addEventListener('pointerdown', first('pressed'), true);
+  addEventListener('pointerup', first('released'), true);
 }
 
 // What the page has reached (ms from the start of navigation, or null), and
@@ -91,12 +92,13 @@ function probe({ at: [x, y], client: [cw, ch], file }) {
   }
   const answer = window.__answer || {};
   return { shown: time('first-contentful-paint'), frame: time('forms-first-frame'), ready: time('code-ready'),
-    answered: answer.at, pressed: answer.pressed, point, origin: performance.timeOrigin };
+    answered: answer.at, pressed: answer.pressed, released: answer.released, point, origin: performance.timeOrigin };
 }
 
 // One load on an opened page: polls until the window is on screen, then
-// presses the target (the page itself only), then waits for what the kind of
-// page marks last. `press(x, y)` gives the press.
+// presses the target where the live window has it (the page itself only),
+// then waits for what the kind of page marks last. `press(x, y)` gives the
+// press (none: it is given otherwise).
 async function follow(evaluate, press, kind, target) {
   const done = { page: (t) => t.frame !== null && t.answered !== null, same: () => true, code: (t) => t.ready !== null };
   let t = null;
@@ -106,9 +108,8 @@ async function follow(evaluate, press, kind, target) {
     t = await evaluate(probe, target).catch(() => null);  // a page on its way in answers nothing
     if (t && t.shown !== null) {
       if (kind === 'page' && !pressed) {
-        if (!t.point) throw new Error('the window is on screen but has no canvas');
         given = performance.timeOrigin + performance.now() - t.origin;  // this process's wall clock, as the page's
-        await press(...t.point);
+        await press(...target.point);
         pressed = true;
       }
       if (done[kind](t)) return { ...t, given };
@@ -267,8 +268,8 @@ function report(setting, program, made, runs) {
   const say = (text) => console.log(`${where}: ${text}`);
   say(`window on screen ${fmt(of('page', 'shown'), 0)} ms, same-pixels page ${fmt(of('same', 'shown'), 0)} ms;` +
     ` ÷ same-pixels ${fmt(ratio(of('page', 'shown'), of('same', 'shown')), 2)}`);
-  say(`first tap answered ${fmt(of('page', 'answered'), 0)} ms (given at ${fmt(of('page', 'given'), 0)} ms, taken at` +
-    ` ${fmt(of('page', 'pressed'), 0)} ms);` +
+  say(`first tap answered ${fmt(of('page', 'answered'), 0)} ms (given at ${fmt(of('page', 'given'), 0)} ms, its press` +
+    ` taken at ${fmt(of('page', 'pressed'), 0)} ms, its release at ${fmt(of('page', 'released'), 0)} ms);` +
     ` code ready ${fmt(of('code', 'ready'), 0)} ms; ÷ code ready ${fmt(ratio(of('page', 'answered'), of('code', 'ready')), 2)}`);
   say(`program's first frame ${fmt(of('page', 'frame'), 0)} ms; ÷ code ready` +
     ` ${fmt(ratio(of('page', 'frame'), of('code', 'ready')), 2)}; code-ready page on screen ${fmt(of('code', 'shown'), 0)} ms`);
