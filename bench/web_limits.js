@@ -20,8 +20,8 @@
 //     event, the others' page timeline is polled through their WebDriver:
 //     both are told on the page's main thread, so when the page's start-up
 //     work holds that thread past the paint the press is given when it lets
-//     go ("given at"): a press given at the paint itself would wait for the
-//     same thread in the input queue;
+//     go ("given at"). A press given at the paint itself could be taken in a
+//     gap between the start-up's tasks, sooner: that is not measured here;
 //   - the program's first frame ("forms-first-frame"), and the code-ready
 //     page's "code-ready" mark;
 //   - in Chromium, the bytes received before the window was on screen and
