@@ -42,6 +42,8 @@ def create_web_view(session):
     window.set_decorated(False)
     window.add(view)
     window.connect("destroy", closed)
+    # A session's end closes its pages: the window goes with its page.
+    view.connect("close", lambda _: window.destroy())
     windows.append(window)
     window.show_all()
     return view
