@@ -71,6 +71,9 @@ function probe() {
   const C2D = window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype;
   if (C2D) for (const n of ['putImageData', 'createImageData', 'drawImage', 'fillText', 'fillRect', 'measureText']) timed(C2D, n, n);
   timed(HTMLCanvasElement.prototype, 'getContext', 'getContext');
+  // The page's own bytes (the faces', the still's pictures') from base64.
+  timed(Uint8Array, 'fromBase64', 'Uint8Array.fromBase64');
+  timed(window, 'atob', 'atob');
   watch(window, 'formsPaint', 'paint script', (paint) => {
     for (const n of Object.keys(paint)) timed(paint, n, `formsPaint.${n}`);
   });
