@@ -14,8 +14,8 @@
 // its main reached (Module.forms, made by its first call to the page), its
 // window opened, its first paint begun and its first frame (its event). It
 // also sums the time spent in the page's drawing (formsPaint and the 2D
-// context's calls), before the program's main and after it, and in all the
-// program's calls to the page: what is left of the program's time from main
+// context's calls), before the program's main and after it, and in the
+// program's calls to the page (each, and all): what is left of the program's time from main
 // to its first frame is its own WebAssembly's. Each page is loaded fresh in
 // turn with the others (alternating, each round in another order), in one
 // engine after another; prints each stage's median and quartiles (ms from the
@@ -134,7 +134,10 @@ function probe() {
             return fn.apply(this, args);
           } finally {
             if (!('first frame' in stages) || fn.name === '_forms_web_frame_drawn') {
-              spent['program: all page calls'] = (spent['program: all page calls'] || 0) + performance.now() - t0;
+              const took = performance.now() - t0;
+              spent['program: all page calls'] = (spent['program: all page calls'] || 0) + took;
+              const each = `program: ${fn.name.slice(1)}`;
+              spent[each] = (spent[each] || 0) + took;
             }
           }
         };
