@@ -22,7 +22,8 @@
 // start of navigation) and each sum's (ms).
 // SITES: space-separated name=folder pairs under the served root (default
 // "site=site"), to compare builds stage by stage in the same run; PROGRAMS
-// the pages (default "quorvana zembrilo").
+// the pages (default "quorvana zembrilo"); VIEW the viewport, WIDTHxHEIGHTxDPR
+// (default 1366x768x1).
 'use strict';
 const { engine, chosen } = require('../tests/web/engines');
 
@@ -30,6 +31,7 @@ const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 11);
 const SITES = (process.env.SITES || 'site=site').split(/\s+/).filter(Boolean).map((s) => s.split('='));
 const PROGRAMS = (process.env.PROGRAMS || 'quorvana zembrilo').split(/\s+/).filter(Boolean);
+const [WIDTH, HEIGHT, DPR] = (process.env.VIEW || '1366x768x1').split('x').map(Number);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // In the page, before its scripts: notes each stage once, in window.__stages.
@@ -175,7 +177,7 @@ const ORDER = ['paint script', 'program script', 'faces asked', 'faces made', 's
   'window opened', 'paint begun', 'first frame'];
 
 async function stagesOf(browser, url) {
-  const page = await browser.open(url, { width: 1366, height: 768, dpr: 1, waitForFrame: false, before: probe });
+  const page = await browser.open(url, { width: WIDTH, height: HEIGHT, dpr: DPR, waitForFrame: false, before: probe });
   try {
     for (let i = 0; i < 150; ++i) {
       await sleep(100);
@@ -198,7 +200,7 @@ const quartiles = (xs) => {
 function report(engineName, program, runs) {
   const names = Object.keys(runs);
   console.log(`${engineName}: ${program}: ms from navigation start, median [quartiles] of ${RUNS} alternating` +
-    ' fresh loads at 1366 × 768 × 1');
+    ` fresh loads at ${WIDTH} × ${HEIGHT} × ${DPR}`);
   console.log(['stage'.padEnd(36), ...names.map((n) => n.padStart(22))].join(''));
   const spentNames = [...new Set(names.flatMap((n) => runs[n].flatMap((s) => Object.keys(s))))]
     .filter((k) => k.includes(': ')).sort();
