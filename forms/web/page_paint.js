@@ -45,12 +45,21 @@ window.formsPaint = (function () {
     f.ctx.fillRect(...deviceRect(f, x, y, w, h));
   }
 
+  // The window's canvases are kept in memory, not on the GPU (`inMemory`,
+  // which is what willReadFrequently asks for in every engine): they are drawn
+  // a few rectangles, texts and pictures at a time, now and then, which a
+  // canvas in memory draws at once, while one on the GPU takes its set-up
+  // and an upload of every picture put in it on the page's thread before the
+  // window is first shown (tens of milliseconds in WebKitGTK drawing through
+  // a software GL).
+  const inMemory = { willReadFrequently: true };
+
   // RGBA bytes, top row first, into a canvas of their own.
   function imageCanvas(rgba, w, h) {
     const c = document.createElement('canvas');
     c.width = w;
     c.height = h;
-    const ctx = c.getContext('2d');
+    const ctx = c.getContext('2d', inMemory);
     if (!ctx || w <= 0 || h <= 0) return c;
     const image = ctx.createImageData(w, h);
     image.data.set(rgba.subarray(0, 4 * w * h));
@@ -124,7 +133,7 @@ window.formsPaint = (function () {
   // height} or null).
   function openWindow(f, w, onClose) {
     const c = document.createElement('canvas');
-    const ctx = c.getContext('2d', { alpha: false });
+    const ctx = c.getContext('2d', { alpha: false, ...inMemory });
     if (!ctx) return false;
     f.client = w.client.slice();
     f.outer = [Math.max(w.outer[0], w.client[0]), Math.max(w.outer[1], w.client[1])];

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 # SPDX-License-Identifier: MIT
-# bare_webkit.py [--scale=N] [--user-script=FILE] --automation: a WebKitGTK
-# browser of one bare window (no toolbar, no decoration), for WebKitWebDriver,
-# which starts it once per session. Its window is exactly the viewport, so a
-# phone's 390 CSS pixels are 390 pixels of page; --scale sets the device-pixel
-# ratio (GDK_SCALE); --user-script runs FILE in every page before the page's
-# own scripts. Its data (cache, storage) lives only as long as it does.
+# bare_webkit.py [--scale=N] [--user-script=FILE]: a WebKitGTK browser of one
+# bare window (no toolbar, no decoration), for WebKitWebDriver, which starts
+# it once per session (it allows automation; its pages are controlled by it)
+# and ends the session by closing its page, which ends it. Its window is
+# exactly the viewport, so a phone's 390 CSS pixels are 390 pixels of page;
+# --scale sets the device-pixel ratio (GDK_SCALE); --user-script runs FILE in
+# every page before the page's own scripts. Its data (cache, storage) lives
+# only as long as it does.
 import os
 import sys
 
@@ -42,6 +44,8 @@ def create_web_view(session):
     window.set_decorated(False)
     window.add(view)
     window.connect("destroy", closed)
+    # A session's end closes its pages: the window goes with its page.
+    view.connect("close", lambda _: window.destroy())
     windows.append(window)
     window.show_all()
     return view

@@ -4,7 +4,9 @@
 // once and runs in each: Chromium (the system's, through playwright-core),
 // Firefox ESR (the system's, over WebDriver BiDi through puppeteer-core) and
 // WebKitGTK (WebKitWebDriver, with bare_webkit.py as its browser: a window
-// that is exactly the viewport). engine(name).open(url, view) gives a page:
+// that is exactly the viewport; WEBKIT_DRIVER and WEBKIT_BROWSER name others,
+// and its driver, browser and the browser's processes end with the engine,
+// whatever happened). engine(name).open(url, view) gives a page:
 //   evaluate(fn, arg), waitForFunction(fn, arg, { timeout })
 //   move(x, y), click(x, y), tap(x, y), press('Shift+Tab')  (CSS pixels of the viewport)
 //   screenshot() (PNG), errors() (console errors and uncaught exceptions), close()
@@ -194,37 +196,177 @@ const freePort = () => new Promise((resolve, reject) => {
 const WEBDRIVER_KEYS = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Space: ' ', ArrowLeft: '\uE012',
   ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Shift: '\uE008', Alt: '\uE00A', Control: '\uE009' };
 
+// What a process and its children last wrote on standard error, for the
+// message of a failure.
+function keepTail(stream, limit = 32768) {
+  let kept = '';
+  stream.setEncoding('utf8');
+  stream.on('data', (chunk) => {
+    process.stderr.write(chunk);
+    kept = (kept + chunk).slice(-limit);
+  });
+  return () => kept.trim() || '(nothing)';
+}
+
+// Every process below pid, by the parent links in /proc (those already
+// reparented elsewhere are found by their process group instead).
+function descendants(pid) {
+  const children = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;
+    }
+    const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (!children.has(parent)) children.set(parent, []);
+    children.get(parent).push(Number(name));
+  }
+  const found = [];
+  for (let i = -1; i < found.length; ++i) found.push(...(children.get(i < 0 ? pid : found[i]) || []));
+  return found;
+}
+
+// Whether a process still runs (a zombie has ended).
+function running(pid) {
+  try {
+    return !/^\d+ \(.*\) Z/s.test(fs.readFileSync(`/proc/${pid}/stat`, 'utf8'));
+  } catch {
+    return false;
+  }
+}
+
+function signal(pids, group, name) {
+  const targets = [...pids, ...(group ? [-group] : [])];
+  for (const pid of targets) {
+    try {
+      process.kill(pid, name);
+    } catch {
+      // Gone already.
+    }
+  }
+}
+
+// Ends a process, its process group and every process below it: asked
+// first, killed after `grace` ms.
+async function endTree(pid, grace = 3000) {
+  const pids = [pid, ...descendants(pid)];
+  signal(pids, pid, 'SIGTERM');
+  const end = Date.now() + grace;
+  while (pids.some(running) && Date.now() < end) await sleep(50);
+  signal(pids.filter(running), pid, 'SIGKILL');
+}
+
+// How long a WebDriver command, a new session's included, may take. One that
+// takes longer, or a driver or browser that fails, ends the driver and all
+// below it, and fails the pages after it at once: a browser that does not
+// work does not cost each test its own wait.
+const WEBDRIVER_TIMEOUT = 60000;
+
 function webkit() {
   let driver = null;
+  let gone = null;
+  let said = null;
   let started = null;
   let base = null;
+  let broken = null;
+  const quit = async () => {
+    if (!driver) return;
+    const { pid } = driver;
+    process.removeListener('exit', killAtExit);
+    driver = null;
+    started = null;
+    await endTree(pid);
+  };
+  // The engine broken for the rest of the run, with what happened and what
+  // the driver and the browser (whose output is the driver's) said.
+  const fail = async (why) => {
+    broken = new Error(`WebKitGTK: ${why}; the driver and the browser said:\n${said ? said() : '(nothing)'}`);
+    await quit();
+    return broken;
+  };
   const call = async (method, where, body) => {
-    const r = await fetch(base + where, { method, headers: { 'content-type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body) });
-    const reply = await r.json();
+    let reply;
+    try {
+      const r = await fetch(base + where, { method, headers: { 'content-type': 'application/json' },
+        body: body === undefined ? undefined : JSON.stringify(body), signal: AbortSignal.timeout(WEBDRIVER_TIMEOUT) });
+      reply = await r.json();
+    } catch (e) {
+      if (e.name !== 'TimeoutError') throw e;
+      throw await fail(`no answer to ${method} ${where} within ${WEBDRIVER_TIMEOUT / 1000} s`);
+    }
     const { error, message } = reply.value || {};
     if (error) throw new Error(`WebDriver ${where}: ${error}: ${message}`);
     return reply.value;
   };
+  // Killed with this process at the latest, whatever ended it.
+  const killAtExit = () => {
+    if (driver) signal([driver.pid, ...descendants(driver.pid)], driver.pid, 'SIGKILL');
+  };
+  // The driver in a process group of its own, so that it, the browser it
+  // starts and the browser's own processes end together.
   const start = async () => {
     const port = await freePort();
-    driver = spawn(process.env.WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
-      { stdio: ['ignore', 'ignore', 'inherit'] });
+    const binary = process.env.WEBKIT_DRIVER || 'WebKitWebDriver';
+    driver = spawn(binary, [`--port=${port}`], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+    said = keepTail(driver.stderr);
+    gone = new Promise((resolve) => {
+      driver.once('error', (e) => resolve(`could not start ${binary}: ${e.message}`));
+      driver.once('exit', (code, sig) => resolve(`${binary} ended (${sig || code})`));
+    });
+    process.once('exit', killAtExit);
     base = `http://127.0.0.1:${port}`;
-    for (let i = 0; i < 100; ++i) {
-      try {
-        await call('GET', '/status');
-        return;
-      } catch {
-        await sleep(50);
+    const ready = (async () => {
+      for (let i = 0; i < 200; ++i) {
+        try {
+          await call('GET', '/status');
+          return null;
+        } catch {
+          await sleep(50);
+        }
       }
+      return `${binary} did not answer on ${base} within 10 s`;
+    })();
+    const failed = await Promise.race([ready, gone]);
+    if (failed) throw await fail(failed);
+  };
+  // Why a new session cannot come while `waiting()` holds: the browser the
+  // driver started for it (a process below the driver not among `before`)
+  // has ended, or none ran for a second, where the driver would wait on.
+  const browserEnded = async (before, waiting) => {
+    let seen = false;
+    let last = Date.now();
+    while (waiting() && driver) {
+      if (descendants(driver.pid).some((p) => !before.has(p) && running(p))) {
+        seen = true;
+        last = Date.now();
+      } else if (seen || Date.now() - last > 1000) {
+        return 'the browser ended before its session began';
+      }
+      await sleep(50);
     }
-    throw new Error('WebKitWebDriver did not start');
+    return null;
+  };
+  // A new session; where the driver or the browser fails or does not answer
+  // in time, a failure at once with what they said, and no more tries.
+  const newSession = async (capabilities) => {
+    let waiting = true;
+    const before = new Set(descendants(driver.pid));
+    const asked = call('POST', '/session', { capabilities }).then((session) => ({ session }),
+      (error) => ({ error: error.message }));
+    const ended = browserEnded(before, () => waiting).then((error) => error ? { error } : asked);
+    const got = await Promise.race([asked, ended, gone.then((error) => ({ error }))]);
+    waiting = false;
+    if (got.session) return got.session;
+    throw broken || await fail(got.error);
   };
   return {
     name: 'webkit',
     async open(url, view) {
       const v = { ...DEFAULT_VIEW, ...view };
+      if (broken) throw new Error(`not tried: ${broken.message}`);
       if (!started) started = start();
       await started;
       const scripts = fs.mkdtempSync(path.join(os.tmpdir(), 'bare-webkit-'));
@@ -232,10 +374,14 @@ function webkit() {
       const body = [recordErrors, recordAudio, v.before].filter(Boolean).map((f) => `(${f})();`).join('\n');
       fs.writeFileSync(userScript, body);
       const browser = path.join(__dirname, 'bare_webkit.py');
-      const session = await call('POST', '/session', { capabilities: { alwaysMatch: {
+      const session = await newSession({ alwaysMatch: {
         pageLoadStrategy: v.waitForLoad ? 'normal' : 'none',
-        'webkitgtk:browserOptions': { binary: browser, args: [`--scale=${v.dpr}`, `--user-script=${userScript}`] }
-      } } });
+        'webkitgtk:browserOptions': { binary: process.env.WEBKIT_BROWSER || browser,
+          args: [`--scale=${v.dpr}`, `--user-script=${userScript}`] }
+      } }).catch((e) => {
+        fs.rmSync(scripts, { recursive: true, force: true });
+        throw e;
+      });
       const id = `/session/${session.sessionId}`;
       await call('POST', `${id}/window/rect`, { width: v.width, height: v.height });
       await call('POST', `${id}/url`, { url });
@@ -274,22 +420,21 @@ function webkit() {
         },
         errors: () => evaluate(() => window.__errors || []),
         async close() {
-          // The session ends even where its window is already gone.
-          await call('DELETE', id).catch(() => {});
-          fs.rmSync(scripts, { recursive: true, force: true });
+          // The session ends even where its window is already gone; a
+          // browser that does not end it fails here.
+          try {
+            await call('DELETE', id).catch((e) => {
+              if (broken) throw e;
+            });
+          } finally {
+            fs.rmSync(scripts, { recursive: true, force: true });
+          }
         }
       };
       if (v.waitForFrame) await waitForFrame(driven);
       return driven;
     },
-    async quit() {
-      if (!driver) return;
-      const exited = new Promise((resolve) => driver.once('exit', resolve));
-      driver.kill();
-      await exited;
-      driver = null;
-      started = null;
-    }
+    quit
   };
 }
 

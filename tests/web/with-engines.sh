@@ -7,16 +7,48 @@
 # through it too), its runtime folder private and removed with it, and a
 # private Xvfb (tests/blackbox/with-xvfb.sh) large enough for a phone's
 # 390 × 844 at 3 device pixels a CSS pixel, which WebKitGTK's window needs,
-# with a private D-Bus session bus on it.
+# with a private D-Bus session bus on it. Every process started under it is
+# gone when it ends: what still runs then (a browser whose driver ended, a
+# service the bus started) is ended and named on standard error.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d /tmp/with-engines.XXXXXX)
 pulse=""
+
+# The mark in the environment of every process started from here, which a
+# process keeps when its parent ends or it starts a session of its own.
+export WITH_ENGINES_RUN=$runtime
+marked() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] && grep -qsxz "WITH_ENGINES_RUN=$runtime" "$environ" && echo "$pid"
+  done
+}
+end_leftovers() {
+  local left
+  left=$(marked)
+  [ -n "$left" ] || return 0
+  echo "with-engines: still running at the end, ended:" >&2
+  # shellcheck disable=SC2086
+  ps -o pid=,args= -p "$(echo $left | tr ' ' ,)" >&2
+  # shellcheck disable=SC2086
+  kill $left 2>/dev/null
+  for _ in $(seq 20); do
+    left=$(marked)
+    [ -n "$left" ] || return 0
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086
+  kill -KILL $left 2>/dev/null
+}
 cleanup() {
   if [ -n "$pulse" ]; then
     kill "$pulse" 2>/dev/null
     wait "$pulse" 2>/dev/null
   fi
+  end_leftovers
   rm -rf "$runtime"
 }
 trap cleanup EXIT
