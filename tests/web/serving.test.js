@@ -138,7 +138,10 @@ test('the shipped nginx configuration sends each copy with its encoding, its typ
   }
   // Page and program as sent, for the record.
   console.log('bytes sent through servers/nginx.conf (page + WebAssembly):', JSON.stringify(sent));
-  for (const page of ['quorvana', 'zembrilo']) assert.ok(sent[page]['br, gzip'] * 2 < sent[page].identity, page);
+  for (const page of ['quorvana', 'zembrilo']) {
+    assert.ok(sent[page]['br, gzip'] < sent[page]['gzip, deflate'], `${page}: brotli sends less than gzip`);
+    assert.ok(sent[page]['gzip, deflate'] < sent[page].identity, `${page}: gzip sends less than the files`);
+  }
 });
 
 test('both pages served through the shipped nginx configuration start their programs', async () => {

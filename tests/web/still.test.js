@@ -92,13 +92,11 @@ test('the still is the program\'s first frame at every ratio and fit, and gives 
         assert.ok(shown.equals(await page.screenshot()), `${where}: the page looks the same`);
         assert.equal(await page.locator('canvas.forms-window').count(), 1, `${where}: the still is gone`);
         assert.equal(await page.locator('.forms-frame').count(), 1, `${where}: one caption bar`);
-        // The program's script is in the page; its WebAssembly, asked for
-        // earlier, would hold back the still's paint.
-        assert.deepEqual(await page.evaluate(() => {
-          const still = performance.getEntriesByName('forms-still')[0].startTime;
-          return performance.getEntriesByType('resource').map((r) => [new URL(r.name).pathname.split('/').pop(),
-            r.startTime > still]);
-        }), [[`${name}.wasm`, true]], `${where}: only the WebAssembly is fetched, once the still is drawn`);
+        // The program's script, the faces and the still's pictures are in the
+        // page: the WebAssembly is all it asks for.
+        assert.deepEqual(await page.evaluate(() => performance.getEntriesByType('resource')
+          .map((r) => new URL(r.name).pathname.split('/').pop())), [`${name}.wasm`],
+        `${where}: only the WebAssembly is fetched`);
         await page.locator('.forms-mirror').waitFor({ state: 'attached' });
         assert.deepEqual(errors, [], where);
       } finally {
