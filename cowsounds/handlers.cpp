@@ -34,8 +34,8 @@ Status play(FormHost& host, std::string_view container) {
   return host.when_arrived(*ole, [&host, ole]() -> Status {
     const Status s = forms::run_default_action(host, *ole);
     if (s.ok()) return s;
-    return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(ole->name) + ".\r(" +
-                       s.error() + ")");
+    return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(ole->name) + ".\r(" + s.error() +
+                       ")");
   });
 }
 

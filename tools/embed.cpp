@@ -58,7 +58,8 @@ bool write_later(std::ostream& h, std::ostream& c, const std::string& media_path
   std::ofstream out(media_path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   if (!out) return false;
-  c << "namespace {\n// Filled when the file of the blocks below arrives (forms/deferred_media.h).\nalignas(8) std::uint8_t"
+  c << "namespace {\n// Filled when the file of the blocks below arrives (forms/deferred_media.h).\nalignas(8) "
+       "std::uint8_t"
     << " later_bytes[" << (file.empty() ? 1 : file.size()) << "];\nforms::DeferredBlock later_blocks[] = {\n";
   for (const forms::DeferredBlock& b : blocks)
     c << "    {" << b.offset << ", " << b.size << ", 0x" << std::hex << b.digest << std::dec << "ULL},\n";

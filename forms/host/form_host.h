@@ -139,7 +139,7 @@ class FormHost : public WindowEvents {
   bool click_pending_ = false;   // the left button went down as a click, not a double-click
   bool ended_ = false;
   bool shown_ = false;
-  AccessibleTree published_;  // the description assistive technology has
+  AccessibleTree published_;     // the description assistive technology has
   std::deque<Waiting> waiting_;  // actions waiting for their media, in the order asked
 };
 

@@ -21,15 +21,15 @@ namespace forms::web {
 
 enum class PageEvent {
   none = 0,
-  move = 1,        // x, y, buttons, modifiers
-  down = 2,        // x, y, button, modifiers
-  up = 3,          // x, y, button, modifiers
-  key_down = 4,    // key, letter, modifiers
-  key_up = 5,      // key, letter, modifiers
-  redraw = 6,      // the canvas was fitted anew
-  close = 7,       // the caption's close box
-  focus_node = 8,  // node of the accessible description
-  press_node = 9,  // node of the accessible description
+  move = 1,         // x, y, buttons, modifiers
+  down = 2,         // x, y, button, modifiers
+  up = 3,           // x, y, button, modifiers
+  key_down = 4,     // key, letter, modifiers
+  key_up = 5,       // key, letter, modifiers
+  redraw = 6,       // the canvas was fitted anew
+  close = 7,        // the caption's close box
+  focus_node = 8,   // node of the accessible description
+  press_node = 9,   // node of the accessible description
   box_closed = 10,  // the message box was closed
   media = 11        // the deferred media's file brought more bytes, or ended
 };
