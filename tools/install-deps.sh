@@ -78,11 +78,13 @@ web_packages=(emscripten nodejs python3 python3-fonttools python3-brotli)
 # Their tests: Chromium, Firefox ESR and WebKitGTK (its WebDriver, and the
 # GObject bindings its bare test browser is written with) run them, with a
 # private PulseAudio for sound; npm brings playwright-core and puppeteer-core,
-# and Debian's nginx serves the site once with the configuration it ships. npm
+# Debian's nginx serves the site once with the configuration it ships, and
+# webp's cwebp encodes the benchmark's reference pictures (and the test of
+# them) losslessly. npm
 # only when there is none: Node.js from elsewhere (nodesource) carries its own
 # and conflicts with Debian's package.
 web_test_packages=(chromium firefox-esr webkit2gtk-driver gir1.2-webkit2-4.1 python3-gi pulseaudio dbus-daemon nginx
-  libnginx-mod-http-brotli-static)
+  libnginx-mod-http-brotli-static webp)
 command -v npm >/dev/null 2>&1 || web_test_packages+=(npm)
 
 packages=("${build_packages[@]}")

@@ -9,7 +9,9 @@
 //   move(x, y), click(x, y), tap(x, y), press('Shift+Tab')  (CSS pixels of the viewport)
 //   screenshot() (PNG), errors() (console errors and uncaught exceptions), close()
 // view: { width, height, dpr, touch, before (a function run in the page
-// before its scripts), waitForFrame (until the program's first frame) }.
+// before its scripts), waitForFrame (until the program's first frame),
+// waitForLoad (false: open() returns once the navigation has started, for
+// acting on the page while it loads) }.
 // What an engine's driver cannot do:
 //   - WebKitGTK's WebDriver turns a touch action into a mouse press, and has
 //     no touch emulation: tap() there is a mouse click at the same point.
@@ -30,7 +32,8 @@ const ENGINES = ['chromium', 'firefox', 'webkit'];
 const CHROMIUM_FLAGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const DEFAULT_VIEW = { width: 800, height: 600, dpr: 1, touch: false, before: null, waitForFrame: true };
+const DEFAULT_VIEW = { width: 800, height: 600, dpr: 1, touch: false, before: null, waitForFrame: true,
+  waitForLoad: true };
 
 // Records every buffer started on Web Audio (a copy of its samples and its
 // rate), every stop, and every start while an earlier buffer still played
@@ -100,7 +103,7 @@ function chromium() {
       page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
       await page.addInitScript(recordAudio);
       if (v.before) await page.addInitScript(v.before);
-      await page.goto(url, { waitUntil: 'load' });
+      await page.goto(url, { waitUntil: v.waitForLoad ? 'load' : 'commit' });
       const driven = {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         waitForFunction: (fn, arg, options) => page.waitForFunction(fn, arg, options),
@@ -143,7 +146,11 @@ function firefox() {
       await page.setViewport({ width: v.width, height: v.height, deviceScaleFactor: v.dpr });
       await page.evaluateOnNewDocument(recordAudio);
       if (v.before) await page.evaluateOnNewDocument(v.before);
-      await page.goto(url, { waitUntil: 'load' });
+      // Not waiting for the load, the navigation is only started: the page's
+      // own script is what evaluate() reaches once it has replaced the blank one.
+      const loaded = page.goto(url, { waitUntil: 'load' });
+      if (v.waitForLoad) await loaded;
+      else loaded.catch(() => {});
       const keyboard = page.keyboard;
       const name = (k) => (k === 'Space' ? ' ' : k);
       const driven = {
@@ -226,6 +233,7 @@ function webkit() {
       fs.writeFileSync(userScript, body);
       const browser = path.join(__dirname, 'bare_webkit.py');
       const session = await call('POST', '/session', { capabilities: { alwaysMatch: {
+        pageLoadStrategy: v.waitForLoad ? 'normal' : 'none',
         'webkitgtk:browserOptions': { binary: browser, args: [`--scale=${v.dpr}`, `--user-script=${userScript}`] }
       } } });
       const id = `/session/${session.sessionId}`;
