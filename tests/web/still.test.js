@@ -93,12 +93,17 @@ test('the still is the program\'s first frame at every ratio and fit, and gives 
         assert.equal(await page.locator('canvas.forms-window').count(), 1, `${where}: the still is gone`);
         assert.equal(await page.locator('.forms-frame').count(), 1, `${where}: one caption bar`);
         // The program's script is in the page; its WebAssembly, asked for
-        // earlier, would hold back the still's paint.
+        // earlier, would hold back the still's paint. What the first frame
+        // does not need (quorvana's sounds) is asked for after that frame.
+        const later = name === 'quorvana' ? [[`${name}.media`, true, true]] : [];
+        await page.waitForFunction((n) => performance.getEntriesByType('resource').length >= n, 1 + later.length);
         assert.deepEqual(await page.evaluate(() => {
           const still = performance.getEntriesByName('forms-still')[0].startTime;
+          const frame = performance.getEntriesByName('forms-first-frame')[0].startTime;
           return performance.getEntriesByType('resource').map((r) => [new URL(r.name).pathname.split('/').pop(),
-            r.startTime > still]);
-        }), [[`${name}.wasm`, true]], `${where}: only the WebAssembly is fetched, once the still is drawn`);
+            r.startTime > still, r.startTime >= frame]);
+        }), [[`${name}.wasm`, true, false], ...later],
+        `${where}: only the WebAssembly is fetched once the still is drawn, then what the first frame did not need`);
         await page.locator('.forms-mirror').waitFor({ state: 'attached' });
         assert.deepEqual(errors, [], where);
       } finally {
