@@ -6,7 +6,7 @@
 //   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
 //   [X] beep          [X] utc_time_of_day
 //   [X] screen_size   [X] screen_dpi    [X] program_path
-//   [X] update_accessibility
+//   [X] update_accessibility [ ] media_missing
 //   [X] text_size     [X] line_height   [X] ascent
 //
 // Win32Platform: the Windows backend. Implements Platform with plain Win32 and
