@@ -112,6 +112,20 @@ class Orca:
         xdriver.press_key(win, key)
         self.says(key.lower() + ("" if self.newer else " "))
 
+    def closes(self, win, key, then):
+        """Presses `key`, which closes `win`, and waits for its echo and for `then`, said as the window is gone.
+        Orca 43 has the key before the program; Orca 48 has it from the display as the program does, and
+        may find the window already closed when it echoes the key, announcing `then` first."""
+        xdriver.press_key(win, key)
+        echo = key.lower() + ("" if self.newer else " ")
+        if not self.newer:
+            self.says(echo)
+            self.says(then)
+            return
+        heard = set()
+        for _ in range(2):
+            heard.add(self.wait_for(f"{echo!r} and {then!r}", lambda u: u in {echo, then} - heard))
+
     def transcript(self, title):
         print(f"--- what Orca said: {title}")
         for u in self.said():
@@ -169,8 +183,7 @@ def quorvana(orca, binary, _zembrilo):
             text = orca.wait_for("the About box", lambda u: u.startswith(f"{ABOUT_TITLE} dialog"))
             check(about in text and "\r" not in text, f"the About box as read: {text!r}")
             orca.says(orca.button("OK"))
-            orca.hears(box, "Return")
-            orca.says(orca.frame(QUORVANA))
+            orca.closes(box, "Return", orca.frame(QUORVANA))
             orca.says(link)
             check(program.running(), "quorvana ended when the About box closed")
         finally:
