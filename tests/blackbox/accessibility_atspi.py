@@ -94,18 +94,26 @@ def open_accessibility_bus():
 def check_cache(app):
     """The objects a reader's library caches from the program's Cache.GetItems, and keeps from then on by the
     events alone: each object below the application, with the parent, name, role, description and states that
-    the object itself answers."""
+    the object itself answers (looked at again while the window may still be taking the keyboard)."""
     bus = open_accessibility_bus()
-    try:
+    seen = []
+
+    def agree():
         reply = bus.call_sync(app.app.bus_name, "/org/a11y/atspi/cache", "org.a11y.atspi.Cache", "GetItems", None,
                               None, Gio.DBusCallFlags.NONE, 5000, None)
+        cached = {ref[1]: (parent[1], name, role, description, states[0] | states[1] << 32)
+                  for ref, _app, parent, _index, _count, _interfaces, name, role, description, states
+                  in reply.unpack()[0]}
+        answered = {acc.path: (acc.parent.path, acc.name, int(acc.getRole()), acc.description, state_bits(acc))
+                    for acc in descendants(app)}
+        seen[:] = [cached, answered]
+        return cached == answered
+    try:
+        xdriver.wait_until(agree, what="the cache as the objects answer")
+    except xdriver.Failure:
+        check(False, f"the cache: {seen[0]}; the objects answer: {seen[1]}")
     finally:
         bus.close_sync(None)
-    cached = {ref[1]: (parent[1], name, role, description, states[0] | states[1] << 32)
-              for ref, _app, parent, _index, _count, _interfaces, name, role, description, states in reply.unpack()[0]}
-    answered = {acc.path: (acc.parent.path, acc.name, int(acc.getRole()), acc.description, state_bits(acc))
-                for acc in descendants(app)}
-    check(cached == answered, f"the cache: {cached}; the objects answer: {answered}")
 
 
 def show(title, rows):
@@ -210,8 +218,8 @@ def quorvana_about(binary, _zembrilo):
         check(role_of(app[0]) == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
         ok = find(dialog, "push button", "OK")
         check(focused(ok), "OK has the focus")
-        # The keyboard is the box's: the window's focus is its own again only when the window has the keyboard.
-        check(not focused(link), "the link keeps the focus while the box has the keyboard")
+        # A control is focused only while its window has the keyboard.
+        check(not focused(link), "the link not focused while the box has the keyboard")
         check(ok.queryAction().getName(0) == "click", f"OK's action: {ok.queryAction().getName(0)!r}")
         press(ok)
         xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box closed")
