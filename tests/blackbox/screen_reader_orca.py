@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import tty
 
 import product_facts
@@ -126,6 +127,18 @@ class Orca:
         for _ in range(2):
             heard.add(self.wait_for(f"{echo!r} and {then!r}", lambda u: u in {echo, then} - heard))
 
+    def settles(self, quiet=0.3):
+        """Waits until the reader has written nothing for `quiet` seconds: it has handled all it was told,
+        as it has by the time a user who heard it presses a key."""
+        last = {"size": -1, "since": 0.0}
+
+        def idle():
+            size, now = os.path.getsize(self.log), time.monotonic()
+            if size != last["size"]:
+                last.update(size=size, since=now)
+            return now - last["since"] >= quiet
+        xdriver.wait_until(idle, timeout=SAY_TIMEOUT, what="Orca done with what it was told")
+
     def transcript(self, title):
         print(f"--- what Orca said: {title}")
         for u in self.said():
@@ -172,6 +185,9 @@ def quorvana(orca, binary, _zembrilo):
         try:
             win = xdriver.wait_for_window(QUORVANA, program.pid)
             orca.says(orca.frame(QUORVANA))
+            # Orca 48 looks for the focus itself on a key that comes while the window is its focus, and takes a
+            # focus whose event came but is not handled yet without a word: the first Tab waits, as a user does.
+            orca.settles()
             heard = set()
             for _ in range(2):
                 orca.hears(win, "Tab")
