@@ -3,7 +3,8 @@
 // AT-SPI2 over libdbus-1: the application root, the window and one object per
 // node under /org/a11y/atspi/accessible/, with the Accessible, Component,
 // Action, Application and (for an alert's message) Text interfaces a reader
-// asks for, and focus and bounds events when the description changes.
+// asks for, every object at once for a reader's cache, and focus and bounds
+// events when the description changes.
 #include "forms/sdl/sdl_accessibility.h"
 
 #include <dbus/dbus.h>
