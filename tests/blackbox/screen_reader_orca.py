@@ -128,15 +128,20 @@ class Orca:
             heard.add(self.wait_for(f"{echo!r} and {then!r}", lambda u: u in {echo, then} - heard))
 
     def settles(self, quiet=0.3):
-        """Waits until the reader has written nothing for `quiet` seconds: it has handled all it was told,
-        as it has by the time a user who heard it presses a key."""
+        """Waits until Orca is between events (it has finished each one it began) and has written nothing for
+        `quiet` seconds: it has handled all it was told, as it has by the time a user who heard it presses a key.
+        (Orca opens each event it handles in its log with a "vvvvv" line and closes it with a "^^^^^" line.)"""
         last = {"size": -1, "since": 0.0}
 
         def idle():
-            size, now = os.path.getsize(self.log), time.monotonic()
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                text = f.read()[self.start:]
+            size, now, lines = len(text), time.monotonic(), text.splitlines()
             if size != last["size"]:
                 last.update(size=size, since=now)
-            return now - last["since"] >= quiet
+            begun = sum(line.startswith("vvvvv") for line in lines)
+            ended = sum(line.startswith("^^^^^") for line in lines)
+            return begun <= ended and now - last["since"] >= quiet
         xdriver.wait_until(idle, timeout=SAY_TIMEOUT, what="Orca done with what it was told")
 
     def transcript(self, title):
