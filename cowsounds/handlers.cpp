@@ -26,13 +26,17 @@ Status set_link_border(FormHost& host, forms::BorderStyle style) {
   return forms::set_label_border(host, *label5, style);
 }
 
+// Plays the container's sound once it is in (its data may come after the
+// first frame: a click before then plays it once they arrive).
 Status play(FormHost& host, std::string_view container) {
   Control* ole = find_control(host, container);
   if (ole == nullptr) return forms::fail(std::string(container) + " not found");
-  const Status s = forms::run_default_action(host, *ole);
-  if (s.ok()) return s;
-  return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(container) + ".\r(" + s.error() +
-                     ")");
+  return host.when_arrived(*ole, [&host, ole]() -> Status {
+    const Status s = forms::run_default_action(host, *ole);
+    if (s.ok()) return s;
+    return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(ole->name) + ".\r(" + s.error() +
+                       ")");
+  });
 }
 
 }  // namespace

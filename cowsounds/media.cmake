@@ -4,6 +4,8 @@
 # (included by assets/CMakeLists.txt, whose build folder holds what is made).
 # The icon and photographs go in picture blocks; each sound goes in an object
 # data block holding a compound file (times as 100-ns counts since 1601, UTC).
+# The first frame needs no sound: the web page brings them after it
+# (quorvana.media), the normal cow's, the smaller, first.
 set(_quorvana_media ${CMAKE_SOURCE_DIR}/assets/quorvana)
 set(_quorvana_blocks ${CMAKE_CURRENT_BINARY_DIR}/quorvana)
 set(_quorvana_saved 125435422575800000)          # 1998-06-28 21:17:37.58
@@ -31,5 +33,6 @@ embed_blobs(quorvana_media cowsounds::media
   form1_icon_block ${_quorvana_blocks}/quorvana.ico.block
   picture1_block ${_quorvana_blocks}/normal-cow.bmp.block
   picture2_block ${_quorvana_blocks}/sick-cow.bmp.block
+  LATER quorvana
   ole1_object_block ${_quorvana_blocks}/normal-cow.object
   ole2_object_block ${_quorvana_blocks}/sick-cow.object)

@@ -92,6 +92,9 @@ class WindowEvents {
   // nodes that cannot take them are ignored.
   virtual void accessible_focus(int /*node*/) {}
   virtual void accessible_press(int /*node*/) {}
+  // Stored media that come after the first frame (deferred_media.h) have
+  // arrived, or failed to: their list says which.
+  virtual void media_arrived() {}
 };
 
 enum class Border { fixed_single, sizeable };
@@ -165,6 +168,12 @@ class Platform : public TextMetrics {
   // The window's accessible description, after it is shown and again whenever
   // it changed. A backend without an accessibility interface ignores it.
   virtual void update_accessibility(const AccessibleTree& /*tree*/) {}
+  // Stored media the user asked for could not be brought in (a backend that
+  // brings them after the first frame, deferred_media.h): says so as it says
+  // that a file of the program is missing, and ends the program. Common
+  // fallback: the program ends with exit status 1 (a build that embeds all
+  // its media never asks).
+  virtual void media_missing() { quit(1); }
 };
 
 // Made by the backend linked into the program; fails, saying why, when the

@@ -73,8 +73,9 @@ runs_i386() {
 }
 
 # The browser pages: emscripten builds them, fontTools subsets their fonts,
-# Node.js makes their stills and serves them (tools/web.sh).
-web_packages=(emscripten nodejs python3 python3-fonttools python3-brotli)
+# Node.js makes their stills (whose pictures cwebp codes) and serves them
+# (tools/web.sh).
+web_packages=(emscripten nodejs python3 python3-fonttools python3-brotli webp)
 # Their tests: Chromium, Firefox ESR and WebKitGTK (its WebDriver, and the
 # GObject bindings its bare test browser is written with) run them, with a
 # private PulseAudio for sound; npm brings playwright-core and puppeteer-core,

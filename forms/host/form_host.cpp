@@ -27,6 +27,7 @@ namespace {
 
 // Makes the container's object with the server registered for its class; the
 // reason it could not be made stays with the container and in `media_errors`.
+// Data that have not arrived keep the server until they have.
 void load_object(Control& c, const ControlRecord& r, const BuildContext& ctx, std::vector<std::string>& media_errors) {
   ContainedObject held{.data = r.object_data};
   if (!r.object_data.empty()) {
@@ -34,11 +35,13 @@ void load_object(Control& c, const ControlRecord& r, const BuildContext& ctx, st
     const auto server = servers ? servers->find(r.object_class) : ObjectServers::const_iterator{};
     if (servers == nullptr || server == servers->end())
       held.error = "no server is registered for the object class " + std::string(r.object_class);
+    else if (deferred_media().arrival_of(r.object_data) != Arrival::in)
+      held.waiting = server->second;
     else if (auto object = server->second(r.object_data); object)
       held.object = std::move(object).value();
     else
       held.error = object.error();
-    if (!held.object) media_errors.push_back(std::string(c.name) + ": " + held.error);
+    if (!held.object && !held.waiting) media_errors.push_back(std::string(c.name) + ": " + held.error);
   }
   c.state = std::move(held);
 }
@@ -255,9 +258,61 @@ ContainedObject* contained_object(Control& c) { return std::any_cast<ContainedOb
 
 const ContainedObject* contained_object(const Control& c) { return std::any_cast<ContainedObject>(&c.state); }
 
+Arrival FormHost::arrival_of(Control& c) {
+  ContainedObject* held = contained_object(c);
+  if (held == nullptr || !held->waiting) return Arrival::in;
+  const Arrival arrival = deferred_media().arrival_of(held->data);
+  if (arrival != Arrival::in) return arrival;
+  if (auto object = held->waiting(held->data); object)
+    held->object = std::move(object).value();
+  else
+    held->error = object.error();
+  held->waiting = nullptr;
+  return Arrival::in;
+}
+
+Status FormHost::when_arrived(Control& c, std::function<Status()> action) {
+  if (ended_) return Status::success();
+  if (waiting_.empty()) {
+    switch (arrival_of(c)) {
+      case Arrival::in:
+        return action();
+      case Arrival::failed:
+        media_failed();
+        return Status::success();
+      case Arrival::pending:
+        break;
+    }
+  }
+  waiting_.push_back({&c, std::move(action)});
+  return Status::success();
+}
+
+void FormHost::media_arrived() {
+  while (!waiting_.empty() && !ended_) {
+    const Arrival arrival = arrival_of(*waiting_.front().control);
+    if (arrival == Arrival::pending) break;
+    if (arrival == Arrival::failed) {
+      media_failed();
+      break;
+    }
+    const std::function<Status()> action = std::move(waiting_.front().action);
+    waiting_.pop_front();
+    if (const Status s = action(); !s.ok()) report_unhandled(s);
+  }
+  finish_event();
+}
+
+void FormHost::media_failed() {
+  ended_ = true;
+  waiting_.clear();
+  platform_.media_missing();
+}
+
 Status run_default_action(FormHost& host, Control& container) {
   const ContainedObject* held = contained_object(container);
   if (held == nullptr) return fail(std::string(container.name) + " holds no object");
+  if (held->waiting) return fail(std::string(container.name) + ": its data have not arrived yet");
   if (!held->object) return fail(std::string(container.name) + ": " + held->error);
   return held->object->default_action(host.platform());
 }

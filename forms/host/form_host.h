@@ -19,10 +19,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "forms/deferred_media.h"
+#include "forms/model/embedding.h"
 #include "forms/model/window.h"
 #include "forms/platform.h"
 
@@ -99,6 +103,15 @@ class FormHost : public WindowEvents {
   void accessible_focus(int node) override;
   void accessible_press(int node) override;
 
+  // Runs `action` once the stored media `c` holds are in: at once where they
+  // are (every medium a desktop build embeds), else once they arrive, after
+  // every action asked for before it, one run each, in order; what it returns
+  // then is handled as a handler's failure. Where they cannot arrive, the
+  // platform says so (media_missing) and the program ends.
+  Status when_arrived(Control& c, std::function<Status()> action);
+  // Deferred media arrived or failed: the waiting actions whose media are in run.
+  void media_arrived() override;
+
  private:
   MouseArgs args_for(Control* target, Point p, unsigned buttons, unsigned modifiers) const;
   // A left press the behaviour takes (true), or one that may give the focus first.
@@ -109,6 +122,13 @@ class FormHost : public WindowEvents {
   void class_takes_click(Control& c);                 // the class's own part of a click
   bool focused_class_takes_key(const KeyEvent& key);  // the focused control's class first
   void finish_event();                                // the behaviour repaints, then assistive technology is told
+  Arrival arrival_of(Control& c);                     // makes a waiting object whose data are in
+  void media_failed();
+
+  struct Waiting {
+    Control* control;
+    std::function<Status()> action;
+  };
 
   Platform& platform_;
   Window& window_;
@@ -119,7 +139,8 @@ class FormHost : public WindowEvents {
   bool click_pending_ = false;   // the left button went down as a click, not a double-click
   bool ended_ = false;
   bool shown_ = false;
-  AccessibleTree published_;  // the description assistive technology has
+  AccessibleTree published_;     // the description assistive technology has
+  std::deque<Waiting> waiting_;  // actions waiting for their media, in the order asked
 };
 
 // An object container: holds an embedded object whose default action runs on
@@ -127,11 +148,14 @@ class FormHost : public WindowEvents {
 extern const ControlClass object_container_class;
 
 // What an object container keeps: the stored data of its object, the object
-// made from it, or why it could not be made.
+// made from it, or why it could not be made; data that come after the window
+// is built (deferred_media.h) keep the server that makes the object once they
+// are in.
 struct ContainedObject {
   std::span<const std::uint8_t> data;
   std::shared_ptr<EmbeddedObject> object;  // shared: a control's state is copyable
   std::string error;
+  ObjectServer waiting;  // set while its data have not arrived
 };
 
 // An object container's own state; null for a control of another class.

@@ -3,7 +3,8 @@
 // AT-SPI2 over libdbus-1: the application root, the window and one object per
 // node under /org/a11y/atspi/accessible/, with the Accessible, Component,
 // Action, Application and (for an alert's message) Text interfaces a reader
-// asks for, and focus and bounds events when the description changes.
+// asks for, every object at once for a reader's cache, and focus and bounds
+// events when the description changes.
 #include "forms/sdl/sdl_accessibility.h"
 
 #include <dbus/dbus.h>
@@ -396,17 +397,17 @@ struct Accessibility::Bridge {
     const View v = view();
     const AccessibleTree& now = v.tree;
     tell_windows_changed(now);
-    const bool activated = v.active_window != told_active && has_node(now, v.active_window);
+    const int was_active = told_active;
     if (v.active_window != told_active) tell_activation(now, v.active_window);
     for (const AccessibleNode& n : now) {
       const AccessibleNode* before = nullptr;
       for (const AccessibleNode& o : told)
         if (o.id == n.id) before = &o;
-      // A focus is told only in the window that has the keyboard, as toolkits tell it, so readers hear
-      // the window before its focus; a window that becomes active tells its focus again.
-      const bool in_active = window_of(now, n.id) == v.active_window;
-      const bool newly = before == nullptr || !before->focused || activated;
-      if (n.focused && newly && in_active) signal(n.id, "StateChanged", "focused", 1, nullptr);
+      // A control has the focus only while its window has the keyboard, as toolkits tell it: readers hear
+      // the window before its focus, and a window that becomes active tells its focus again.
+      const bool had = before != nullptr && has_focus(told, *before, was_active);
+      const bool has = has_focus(now, n, v.active_window);
+      if (has != had) signal(n.id, "StateChanged", "focused", has ? 1 : 0, nullptr);
       if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
     }
     told = now;
@@ -437,6 +438,10 @@ struct Accessibility::Bridge {
       signal(active, "StateChanged", "active", 1, nullptr);
     }
     told_active = has_node(now, active) ? active : -1;
+  }
+
+  static bool has_focus(const AccessibleTree& t, const AccessibleNode& n, int active_window) {
+    return n.focused && window_of(t, n.id) == active_window;
   }
 
   static bool has_node(const AccessibleTree& t, int id) {
@@ -526,8 +531,7 @@ struct Accessibility::Bridge {
     if (std::strcmp(iface, "org.freedesktop.DBus.Introspectable") == 0 ||
         std::strcmp(iface, "org.freedesktop.DBus.Peer") == 0)
       return refuse(m, DBUS_ERROR_UNKNOWN_METHOD, "not offered");
-    if (std::strcmp(iface, "org.a11y.atspi.Cache") == 0 && std::strcmp(member, "GetItems") == 0)
-      return answer_empty_cache(m);
+    if (std::strcmp(iface, "org.a11y.atspi.Cache") == 0 && std::strcmp(member, "GetItems") == 0) return answer_cache(m);
     const int id = id_of_path(dbus_message_get_path(m));
     const View v = view();
     const AccessibleNode* node = v.find(id);
@@ -557,15 +561,38 @@ struct Accessibility::Bridge {
     dbus_message_unref(r);
   }
 
-  // Readers are told nothing in advance: they ask each object.
-  void answer_empty_cache(DBusMessage* m) {
+  // Every node as a reader keeps it: its place, interfaces, name, role,
+  // description and states. A reader's library keeps these states and
+  // changes them as the events come, so a reader that looks for the focus
+  // while the program is already moving it (a key both of them saw) finds it
+  // where the events have told it so far, and then hears the event.
+  void answer_cache(DBusMessage* m) {
+    const View v = view();
     DBusMessage* r = dbus_message_new_method_return(m);
     DBusMessageIter it, arr;
     dbus_message_iter_init_append(r, &it);
     dbus_message_iter_open_container(&it, DBUS_TYPE_ARRAY, "((so)(so)(so)iiassusau)", &arr);
+    for (const AccessibleNode& n : v.tree) append_cache_item(&arr, v, n);
     dbus_message_iter_close_container(&it, &arr);
     dbus_connection_send(bus, r, nullptr);
     dbus_message_unref(r);
+  }
+
+  void append_cache_item(DBusMessageIter* arr, const View& v, const AccessibleNode& n) {
+    DBusMessageIter st;
+    dbus_message_iter_open_container(arr, DBUS_TYPE_STRUCT, nullptr, &st);
+    append_ref(&st, own_name, path_of(n.id));
+    append_ref(&st, own_name, kRootPath);
+    append_parent(&st, n.id, &n);
+    append_int(&st, index_in_parent(v, n.id, &n));
+    append_int(&st, static_cast<int>(v.children(n.id).size()));
+    append_interfaces(&st, v, &n);
+    append_string(&st, n.name);
+    const dbus_uint32_t role = role_of(v, &n);
+    dbus_message_iter_append_basic(&st, DBUS_TYPE_UINT32, &role);
+    append_string(&st, n.description);
+    append_states(&st, v, &n);
+    dbus_message_iter_close_container(arr, &st);
   }
 
   static std::string name_of(const View& v, const AccessibleNode* node) {
@@ -642,20 +669,14 @@ struct Accessibility::Bridge {
       for (int c : v.children(id)) append_ref(&arr, own_name, path_of(c));
       dbus_message_iter_close_container(it, &arr);
     } else if (call == "GetIndexInParent") {
-      int index = id == kApplicationId ? -1 : 0;
-      if (id != kApplicationId) {
-        const std::vector<int> siblings = v.children(parent_of(id, node));
-        for (std::size_t i = 0; i < siblings.size(); ++i)
-          if (siblings[i] == id) index = static_cast<int>(i);
-      }
-      append_int(it, index);
+      append_int(it, index_in_parent(v, id, node));
     } else if (call == "GetRole") {
-      const dbus_uint32_t role = v.is_alert(node) ? kAlertRole : node ? atspi_role(node->role) : kApplicationRole;
+      const dbus_uint32_t role = role_of(v, node);
       dbus_message_iter_append_basic(it, DBUS_TYPE_UINT32, &role);
     } else if (call == "GetRoleName" || call == "GetLocalizedRoleName") {
       append_string(it, v.is_alert(node) ? "alert" : node ? std::string(role_name(node->role)) : "application");
     } else if (call == "GetState") {
-      append_states(it, node, v.active_window);
+      append_states(it, v, node);
     } else if (call == "GetAttributes") {
       DBusMessageIter arr;
       dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "{ss}", &arr);
@@ -665,18 +686,34 @@ struct Accessibility::Bridge {
     } else if (call == "GetApplication") {
       append_ref(it, own_name, kRootPath);
     } else if (call == "GetInterfaces") {
-      DBusMessageIter arr;
-      dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "s", &arr);
-      append_string(&arr, kAccessible);
-      if (node) append_string(&arr, kComponent);
-      if (node && node->pressable) append_string(&arr, kAction);
-      if (v.has_text(node)) append_string(&arr, kText);
-      if (!node) append_string(&arr, kApplication);
-      dbus_message_iter_close_container(it, &arr);
+      append_interfaces(it, v, node);
     } else {
       return false;
     }
     return true;
+  }
+
+  static int index_in_parent(const View& v, int id, const AccessibleNode* node) {
+    if (id == kApplicationId) return -1;
+    const std::vector<int> siblings = v.children(parent_of(id, node));
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i] == id) return static_cast<int>(i);
+    return 0;
+  }
+
+  static dbus_uint32_t role_of(const View& v, const AccessibleNode* node) {
+    return v.is_alert(node) ? kAlertRole : node ? atspi_role(node->role) : kApplicationRole;
+  }
+
+  static void append_interfaces(DBusMessageIter* it, const View& v, const AccessibleNode* node) {
+    DBusMessageIter arr;
+    dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "s", &arr);
+    append_string(&arr, kAccessible);
+    if (node) append_string(&arr, kComponent);
+    if (node && node->pressable) append_string(&arr, kAction);
+    if (v.has_text(node)) append_string(&arr, kText);
+    if (!node) append_string(&arr, kApplication);
+    dbus_message_iter_close_container(it, &arr);
   }
 
   // Described-by from a node to its description's texts, description-for back.
@@ -704,11 +741,11 @@ struct Accessibility::Bridge {
     dbus_message_iter_close_container(it, &arr);
   }
 
-  static void append_states(DBusMessageIter* it, const AccessibleNode* node, int active_window) {
+  static void append_states(DBusMessageIter* it, const View& v, const AccessibleNode* node) {
     std::uint64_t bits = (1ull << enabled) | (1ull << sensitive) | (1ull << showing) | (1ull << visible);
-    if (node && node->parent < 0 && node->id == active_window) bits |= 1ull << active;
+    if (node && node->parent < 0 && node->id == v.active_window) bits |= 1ull << active;
     if (node && node->focusable) bits |= 1ull << focusable;
-    if (node && node->focused) bits |= 1ull << focused;
+    if (node && has_focus(v.tree, *node, v.active_window)) bits |= 1ull << focused;
     if (!node) bits = 0;
     DBusMessageIter arr;
     dbus_message_iter_open_container(it, DBUS_TYPE_ARRAY, "u", &arr);

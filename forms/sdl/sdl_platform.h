@@ -6,7 +6,7 @@
 //   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
 //   [X] beep          [ ] utc_time_of_day (the standard library's clock)
 //   [X] screen_size   [X] screen_dpi    [X] program_path
-//   [X] update_accessibility
+//   [X] update_accessibility [ ] media_missing
 //   [X] text_size     [X] line_height   [X] ascent
 //
 // SdlPlatform: the Linux backend. Implements Platform with SDL2 (window,

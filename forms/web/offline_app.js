@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 // Makes a page of the site an installable web app that works offline:
 //   node offline_app.js WORKER_SOURCE SITE NAME TITLE
-// In SITE, NAME.html asks for NAME.wasm under the name of its build (a hash
-// of the .wasm's bytes, written into the page here), so that no cache can
-// hand the page another build's WebAssembly; NAME.webmanifest names the
+// In SITE, NAME.html asks for NAME.wasm (and NAME.media, the media its first
+// frame does not need, where the program has them) under the name of its
+// build (a hash of their bytes, written into the page here), so that no
+// cache can hand the page another build's; NAME.webmanifest names the
 // page, its start and its icons (NAME-192.png, NAME-512.png, beside it); and
 // NAME.sw.js, the page's service worker (WORKER_SOURCE with its cache's
-// name and files filled in), holds the page, its WebAssembly and its
-// manifest in a cache whose name carries a hash of all three, so a new
+// name and files filled in), holds the page, its WebAssembly, its manifest
+// and its media in a cache whose name carries a hash of them all, so a new
 // build's worker is a new worker, with a cache of its own. Run again on the
 // same site, it stamps the page again from the files as they are.
 'use strict';
@@ -52,12 +53,14 @@ function main([source, site, name, title]) {
   if (!title) throw new Error('usage: node offline_app.js WORKER_SOURCE SITE NAME TITLE');
   const file = (suffix) => path.join(site, name + suffix);
   const wasm = fs.readFileSync(file('.wasm'));
-  const build = hashOf(wasm);
+  const media = fs.existsSync(file('.media')) ? [fs.readFileSync(file('.media'))] : [];
+  const build = hashOf(wasm, ...media);
   const page = stampPage(file('.html'), build);
   const webManifest = manifest(name, title);
   fs.writeFileSync(file('.webmanifest'), webManifest);
-  const cache = `${name}-${hashOf(page, wasm, webManifest)}`;
+  const cache = `${name}-${hashOf(page, wasm, webManifest, ...media)}`;
   const files = [`${name}.html`, `${name}.wasm?build=${build}`, `${name}.webmanifest`];
+  if (media.length) files.push(`${name}.media?build=${build}`);
   fs.writeFileSync(file('.sw.js'), worker(source, cache, files));
 }
 

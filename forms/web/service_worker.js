@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
 // A page's service worker (offline_app.js fills in its cache and files): it
-// keeps the page, its WebAssembly and its manifest, as one build made them,
-// in a cache named after that build, so the page opens with no network.
+// keeps the page, its WebAssembly, its manifest and the media that come after
+// its first frame, as one build made them, in a cache named after that
+// build, so the page opens with no network.
 // The page itself comes from the network while there is one (a new build
 // replaces the old at once, as the site's "no-cache" asks) and from the
 // cache when there is none. The page asks for its WebAssembly under its
@@ -59,7 +60,9 @@ async function file(request) {
 }
 
 // A new build's worker takes over at once: the page it replaces has its
-// WebAssembly already, and asks for nothing more of its own build.
+// WebAssembly already; its media, if it asks for them after that, come from
+// the network, and the program takes them only if they are its own build's
+// (each block's digest is in its WebAssembly).
 self.addEventListener('install', (event) => event.waitUntil(store().then(() => self.skipWaiting())));
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 self.addEventListener('fetch', (event) => {

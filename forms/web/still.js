@@ -11,26 +11,56 @@
 // in Node as in the browser, so the still's text sits where the live frame's
 // does; a program that asks the page to measure text (what those tables
 // cannot measure), or that cannot be run so, gets a page without a still.
-//   node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR OUT.html
+//   node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR CWEBP OUT.html
 'use strict';
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
 
 // --- Pictures as their RGBA bytes (base64), which the page draws as the
-// program does (page_paint.js imageCanvas), at once and to the same pixels;
-// an opaque picture as its RGB bytes, a quarter fewer.
+// program does (page_paint.js imageCanvas), to the same pixels. The opaque
+// ones are written again, once the still is recorded, into one lossless WebP
+// (the sprite), an image of the page that the browser decodes to the very
+// bytes while it parses the rest; the two photographs, nearly alike, are
+// coded together in little more than one.
 function picture(bytes, w, h) {
   let opaque = true;
   for (let i = 3; i < bytes.length && opaque; i += 4) opaque = bytes[i] === 255;
-  if (!opaque) return { rgba: Buffer.from(bytes).toString('base64'), width: w, height: h };
-  const rgb = Buffer.alloc((bytes.length / 4) * 3);
-  for (let i = 0, o = 0; i < bytes.length; i += 4, o += 3) {
-    rgb[o] = bytes[i];
-    rgb[o + 1] = bytes[i + 1];
-    rgb[o + 2] = bytes[i + 2];
+  return { rgba: Buffer.from(bytes).toString('base64'), width: w, height: h, opaque };
+}
+
+// The opaque pictures side by side, top-aligned, in one lossless WebP made by
+// cwebp (its bytes as base64, or null where there are none); each of them
+// says where it is in it (`at`) and keeps no bytes.
+function packSprite(still, cwebp) {
+  const pictures = Object.values(still.images).concat(still.window.icon ? [still.window.icon] : []);
+  const opaque = pictures.filter((p) => p.opaque);
+  for (const p of pictures) delete p.opaque;
+  if (opaque.length === 0) return null;
+  const width = opaque.reduce((sum, p) => sum + p.width, 0);
+  const height = Math.max(...opaque.map((p) => p.height));
+  const header = Buffer.from(`P6\n${width} ${height}\n255\n`);
+  const rgb = Buffer.alloc(width * height * 3);
+  let left = 0;
+  for (const p of opaque) {
+    const rgba = Buffer.from(p.rgba, 'base64');
+    for (let y = 0; y < p.height; ++y) {
+      for (let x = 0; x < p.width; ++x) {
+        const i = 4 * (y * p.width + x), o = 3 * (y * width + left + x);
+        rgb[o] = rgba[i];
+        rgb[o + 1] = rgba[i + 1];
+        rgb[o + 2] = rgba[i + 2];
+      }
+    }
+    p.at = [left, 0];
+    delete p.rgba;
+    left += p.width;
   }
-  return { rgb: rgb.toString('base64'), width: w, height: h };
+  const options = ['-quiet', '-lossless', '-exact', '-z', '9', '-metadata', 'none'];
+  const webp = execFileSync(cwebp, [...options, '-o', '-', '--', '-'],
+    { input: Buffer.concat([header, rgb]), maxBuffer: 64 << 20 });
+  return webp.toString('base64');
 }
 
 // --- The program, run up to its first frame: its own script (the factory
@@ -183,9 +213,9 @@ function inlineFonts(fontsDir) {
 }
 
 async function main() {
-  const [wasmFile, template, paintScript, fontsDir, out] = process.argv.slice(2);
+  const [wasmFile, template, paintScript, fontsDir, cwebp, out] = process.argv.slice(2);
   if (!out) {
-    console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR OUT.html');
+    console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR CWEBP OUT.html');
     process.exit(2);
   }
   let still = null;
@@ -195,6 +225,11 @@ async function main() {
     // The page works without its still; the build says why there is none.
     console.warn(`${path.basename(wasmFile)}: no still of the first frame: ${e.message}`);
   }
+  const spriteBytes = still ? packSprite(still, cwebp) : null;
+  // The still's sprite as an image of the page, hidden, which the browser
+  // loads while it parses what follows.
+  const sprite = () =>
+    (spriteBytes ? `<img id="forms-sprite" hidden alt="" src="data:image/webp;base64,${spriteBytes}">` : '');
   // As script text inside the page: no "</" may end the script early.
   const script = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
   const code = (file) => {
@@ -206,6 +241,7 @@ async function main() {
     .replace('/*%PROGRAM%*/', () => code(wasmFile.replace(/\.wasm$/, '.js')))
     .replace('/*%PAGE_PAINT%*/', () => code(paintScript))
     .replace('/*%FONTS%*/[]', () => script(inlineFonts(fontsDir)))
+    .replace('<!--%SPRITE%-->', sprite)
     .replace('/*%STILL%*/null', () => script(still));
   fs.writeFileSync(out, page);
 }

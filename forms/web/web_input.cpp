@@ -33,6 +33,7 @@ constexpr NamedEvent kEvents[] = {
     {"focusNode", PageEvent::focus_node},
     {"pressNode", PageEvent::press_node},
     {"boxClosed", PageEvent::box_closed},
+    {"media", PageEvent::media},
 };
 
 struct PageKey {

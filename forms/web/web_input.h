@@ -6,8 +6,8 @@
 // press; nothing is queued while a message box is open. Positions are client
 // pixels whatever the window's scale on the page. The page also queues its own
 // requests: draw the whole window again (it was fitted anew), close (the
-// caption's close box, handed to the window as the desktop's close request)
-// and the message box's closing.
+// caption's close box, handed to the window as the desktop's close request),
+// the message box's closing and more of the deferred media (web_media.h).
 //
 // The numbers of the queued events and of the keys are written once, here;
 // the page reads them from page_codes() when it starts (Module.forms.codes).
@@ -21,16 +21,17 @@ namespace forms::web {
 
 enum class PageEvent {
   none = 0,
-  move = 1,        // x, y, buttons, modifiers
-  down = 2,        // x, y, button, modifiers
-  up = 3,          // x, y, button, modifiers
-  key_down = 4,    // key, letter, modifiers
-  key_up = 5,      // key, letter, modifiers
-  redraw = 6,      // the canvas was fitted anew
-  close = 7,       // the caption's close box
-  focus_node = 8,  // node of the accessible description
-  press_node = 9,  // node of the accessible description
-  box_closed = 10  // the message box was closed
+  move = 1,         // x, y, buttons, modifiers
+  down = 2,         // x, y, button, modifiers
+  up = 3,           // x, y, button, modifiers
+  key_down = 4,     // key, letter, modifiers
+  key_up = 5,       // key, letter, modifiers
+  redraw = 6,       // the canvas was fitted anew
+  close = 7,        // the caption's close box
+  focus_node = 8,   // node of the accessible description
+  press_node = 9,   // node of the accessible description
+  box_closed = 10,  // the message box was closed
+  media = 11        // the deferred media's file brought more bytes, or ended
 };
 
 struct InputEvent {

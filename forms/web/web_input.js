@@ -3,7 +3,7 @@
 // The page side of web_input.cpp: the page's input, queued for the event
 // loop. An event is [type, ...values], its type one of Module.forms.codes.events
 // (move, down, up: x, y, buttons or button, modifiers; keyDown, keyUp: key,
-// letter, modifiers; redraw; close; focusNode, pressNode: node; boxClosed),
+// letter, modifiers; redraw; close; focusNode, pressNode: node; boxClosed; media),
 // its key one of Module.forms.codes.keys, numbers the program gives the page
 // when it starts (web_input.cpp). The program takes the queue as soon as an
 // event is pushed (Module.forms.wake), unless it is taking it already.

@@ -99,6 +99,7 @@ void WebPlatform::flush_paint() {
   }
   dirty_.clear();
   forms_web_frame_drawn();
+  media_.start();  // what the first frame did not need comes after it
 }
 
 // Draws the first frame, then hands the loop to the page, which calls it
@@ -113,10 +114,13 @@ int WebPlatform::run() {
 }
 
 void WebPlatform::take_input() {
+  if (media_.take() && events_ != nullptr) events_->media_arrived();
   InputEvent e;
   while (!quit_ && next_input(e)) {
     if (e.type == PageEvent::redraw)
       dirty_.add({0, 0, client_.width, client_.height});
+    else if (e.type == PageEvent::media)
+      continue;  // taken above, before the input that came with it
     else if (e.type == PageEvent::box_closed)
       box_closed();
     else if (!box_open_)  // the open box is modal: the window's input is dropped
@@ -152,6 +156,7 @@ void WebPlatform::close_window() {
   open_ = false;
   stop_listening();
   audio_.stop();
+  media_.stop();
   forms_web_close_window(exit_code_);
 }
 

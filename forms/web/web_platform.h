@@ -6,7 +6,7 @@
 //   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
 //   [X] beep          [X] utc_time_of_day
 //   [X] screen_size   [X] screen_dpi    [X] program_path
-//   [X] update_accessibility
+//   [X] update_accessibility [X] media_missing
 //   [X] text_size     [X] line_height   [X] ascent
 //
 // WebPlatform: the browser backend. Implements Platform for a page compiled
@@ -28,7 +28,9 @@
 // boxes as the page's modal <dialog>, which return at once and call what
 // follows them when the user closes them; sound
 // and beep through Web Audio, started by the first user gesture; UTC time from
-// Date; the viewport as the screen; centring inside it.
+// Date; the viewport as the screen; centring inside it; the program's
+// deferred media brought in after its first frame (web_media.h), the page's
+// message for a missing file when a request needs media that never came.
 // A closed window leaves the page saying so, with a way to open it again.
 // Assistive technology reads the window through a mirror of page elements
 // over the canvas (web_accessibility.h).
@@ -47,6 +49,7 @@
 #include "forms/web/web_canvas.h"
 #include "forms/web/web_fonts.h"
 #include "forms/web/web_input.h"
+#include "forms/web/web_media.h"
 
 namespace forms::web {
 
@@ -73,6 +76,7 @@ class WebPlatform final : public Platform {
   int screen_dpi() override { return 96; }
   std::string program_path() override;
   void update_accessibility(const AccessibleTree& tree) override;
+  void media_missing() override { DeferredMediaFetch::missing(); }
 
   // Takes every queued event, then repaints what is dirty, or closes the
   // window once the program has quit.
@@ -92,6 +96,7 @@ class WebPlatform final : public Platform {
   FontMetrics fonts_;
   ImageCache images_;
   AudioOutput audio_;
+  DeferredMediaFetch media_;
   DirtyRegion dirty_;
   bool open_ = false;
   bool quit_ = false;

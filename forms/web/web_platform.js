@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
       // The input queue, and the loop that takes it while the program is
       // waiting for input (null while it runs or once it has ended).
       frame: null, canvas: null, ctx: null, queue: [], wake: null, looping: false, modal: false, listeners: [],
-      images: new Map(), audio: null, source: null, buffers: new Map(), unlockAudio: null,
+      images: new Map(), audio: null, source: null, buffers: new Map(), unlockAudio: null, media: null,
       firstFrame: undefined,
       // The accessibility mirror (web_accessibility.js) and what the last press
       // pressed (forms_web_mirror_opener).
@@ -105,6 +105,8 @@ mergeInto(LibraryManager.library, {
 
   forms_web_abandon: function () {
     const f = Module.forms;
+    if (f.media && f.media.stop) f.media.stop();
+    f.media = null;
     for (const l of f.listeners) l[0].removeEventListener(l[1], l[2]);
     f.listeners = [];
     f.queue.length = 0;

@@ -7,6 +7,19 @@
 
 namespace forms::win32 {
 
+namespace {
+
+// The 96-dpi resource of each classic bitmap face ("MS Sans Serif", "MS
+// Serif", "Courier", "Small Fonts"), by file name: the system looks for it in
+// its fonts folder.
+constexpr const wchar_t* kLayoutDensityFonts[] = {L"sserife.fon", L"serife.fon", L"coure.fon", L"smalle.fon"};
+
+}  // namespace
+
+void add_layout_density_fonts() {
+  for (const wchar_t* file : kLayoutDensityFonts) AddFontResourceExW(file, FR_PRIVATE, nullptr);
+}
+
 FontCache::~FontCache() {
   if (dc_ != nullptr) DeleteDC(dc_);
   for (auto& [key, font] : fonts_)

@@ -5,6 +5,14 @@
 // negative height is the character height), and text measured in that font on
 // a memory DC (GetTextExtentPoint32W, GetTextMetricsW). The system's font
 // mapper picks a substitute where a face is missing.
+//
+// The classic bitmap faces come in one resource per desktop density, and the
+// system registers only its own density's: above 96 dots per inch "MS Sans
+// Serif" is SSERIFF.FON, whose smallest size is 16 px, not SSERIFE.FON with
+// its 13 px 8 pt. A window drawn at a whole scale of 96-dpi pixels asks for
+// the 96-dpi sizes times the scale, so add_layout_density_fonts() loads the
+// 96-dpi resources for this process beside the system's, and the mapper picks
+// the size nearest the one asked among both.
 #pragma once
 
 #include <windows.h>
@@ -40,5 +48,9 @@ class FontCache {
   std::map<Key, TEXTMETRICW> metrics_;
   HDC dc_ = nullptr;
 };
+
+// Loads the 96-dpi resources of the classic bitmap faces for this process
+// (those the system has; the others are left out).
+void add_layout_density_fonts();
 
 }  // namespace forms::win32

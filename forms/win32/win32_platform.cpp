@@ -118,6 +118,7 @@ Status Win32Platform::start() {
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
   if (startup.dwFlags & STARTF_USESHOWWINDOW) start_show_ = startup.wShowWindow;
+  add_layout_density_fonts();  // the 96-dpi sizes whatever the desktop's density
   if (register_class(instance_, kFormClass, &Win32Platform::form_proc) == 0 ||
       register_class(instance_, kApplicationClass, &Win32Platform::application_proc) == 0)
     return last_error("cannot register the window classes");

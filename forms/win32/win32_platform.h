@@ -6,7 +6,7 @@
 //   [X] quit          [X] invalidate    [X] message_box   [X] play_sound
 //   [X] beep          [X] utc_time_of_day
 //   [X] screen_size   [X] screen_dpi    [X] program_path
-//   [X] update_accessibility
+//   [X] update_accessibility [ ] media_missing
 //   [X] text_size     [X] line_height   [X] ascent
 //
 // Win32Platform: the Windows backend. Implements Platform with plain Win32 and
@@ -42,7 +42,9 @@
 // layout's rectangles and positions multiplied, text drawn at the scaled
 // size, images enlarged by whole pixels, the pointer, the client size and the
 // screen in the layout's pixels, and the layout's density the screen's
-// divided by the scale.
+// divided by the scale. The classic bitmap faces' 96-dpi sizes are loaded
+// for the process, since a desktop above 96 dpi registers only its own
+// density's (win32_fonts.h).
 // Left out: native scroll bars (the runtime draws its own), applying the density rule again
 // after a move to a monitor of another density (the scale follows; the layout
 // stays as it was made).

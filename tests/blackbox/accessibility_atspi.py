@@ -28,6 +28,7 @@ from xdriver import check
 
 try:
     import pyatspi
+    from gi.repository import Gio
 except ImportError:
     print("python3-pyatspi is not installed", file=sys.stderr)
     sys.exit(scenarios.SKIP)
@@ -70,6 +71,49 @@ def flatten(acc, depth=0):
         rows.append((depth, role_of(child), child.name, child.description, (e.x, e.y, e.width, e.height)))
         rows += flatten(child, depth + 1)
     return rows
+
+
+def descendants(acc):
+    for child in acc:
+        yield child
+        yield from descendants(child)
+
+
+def state_bits(acc):
+    return sum(1 << int(s) for s in acc.getState().getStates())
+
+
+def open_accessibility_bus():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                              Gio.DBusCallFlags.NONE, 5000, None)
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    return Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None, None)
+
+
+def check_cache(app):
+    """The objects a reader's library caches from the program's Cache.GetItems, and keeps from then on by the
+    events alone: each object below the application, with the parent, name, role, description and states that
+    the object itself answers (looked at again while the window may still be taking the keyboard)."""
+    bus = open_accessibility_bus()
+    seen = []
+
+    def agree():
+        reply = bus.call_sync(app.app.bus_name, "/org/a11y/atspi/cache", "org.a11y.atspi.Cache", "GetItems", None,
+                              None, Gio.DBusCallFlags.NONE, 5000, None)
+        cached = {ref[1]: (parent[1], name, role, description, states[0] | states[1] << 32)
+                  for ref, _app, parent, _index, _count, _interfaces, name, role, description, states
+                  in reply.unpack()[0]}
+        answered = {acc.path: (acc.parent.path, acc.name, int(acc.getRole()), acc.description, state_bits(acc))
+                    for acc in descendants(app)}
+        seen[:] = [cached, answered]
+        return cached == answered
+    try:
+        xdriver.wait_until(agree, what="the cache as the objects answer")
+    except xdriver.Failure:
+        check(False, f"the cache: {seen[0]}; the objects answer: {seen[1]}")
+    finally:
+        bus.close_sync(None)
 
 
 def show(title, rows):
@@ -123,6 +167,7 @@ def quorvana(binary, _zembrilo):
                 (1, "label", caption("quorvana", "Label4")),
                 (1, "label", caption("quorvana", "Label1")),
             ], f"quorvana's tree: {tree}")
+            check_cache(app)
             picture = find(app, "push button", caption("quorvana", "Frame1"))
             check(picture.description == normal, f"the picture's description: {picture.description!r}")
             check(rows[5][4] == FACTS.rect("quorvana", "Picture1"), f"the picture's extents: {rows[5][4]}")
@@ -157,7 +202,10 @@ def quorvana_about(binary, _zembrilo):
     with xdriver.Program([binary], {"SDL_AUDIODRIVER": "nonexistent"}) as program:
         xdriver.wait_for_window(QUORVANA, program.pid)
         app = application(QUORVANA)
-        press(find(app, "link", caption("quorvana", "Label5")))
+        link = find(app, "link", caption("quorvana", "Label5"))
+        check(link.queryComponent().grabFocus(), "the link takes the focus")
+        xdriver.wait_until(lambda: focused(link), what="the link focused")
+        press(link)
         xdriver.wait_for_window(ABOUT_TITLE, program.pid)
         dialog = about_dialog(app)
         rows = flatten(dialog)
@@ -170,6 +218,8 @@ def quorvana_about(binary, _zembrilo):
         check(role_of(app[0]) == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
         ok = find(dialog, "push button", "OK")
         check(focused(ok), "OK has the focus")
+        # A control is focused only while its window has the keyboard.
+        check(not focused(link), "the link not focused while the box has the keyboard")
         check(ok.queryAction().getName(0) == "click", f"OK's action: {ok.queryAction().getName(0)!r}")
         press(ok)
         xdriver.wait_until(lambda: not xdriver.find_windows(ABOUT_TITLE, program.pid), what="the About box closed")
@@ -228,6 +278,7 @@ def zembrilo(_quorvana, binary):
         check([n for _, r, n in roles if r == "push button"] == [sim_name, nao_name], f"zembrilo's buttons: {roles}")
         check(len([r for _, r, _ in roles if r == "label"]) == 4, f"zembrilo's texts: {roles}")
         check_alert_text(app.getChildAtIndex(0))
+        check_cache(app)
         sim = find(app, "push button", sim_name)
         nao = find(app, "push button", nao_name)
         check(focused(sim), f'"{sim_name}" has the focus at start')

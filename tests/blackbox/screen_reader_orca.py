@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import tty
 
 import product_facts
@@ -112,6 +113,37 @@ class Orca:
         xdriver.press_key(win, key)
         self.says(key.lower() + ("" if self.newer else " "))
 
+    def closes(self, win, key, then):
+        """Presses `key`, which closes `win`, and waits for its echo and for `then`, said as the window is gone.
+        Orca 43 has the key before the program; Orca 48 has it from the display as the program does, and
+        may find the window already closed when it echoes the key, announcing `then` first."""
+        xdriver.press_key(win, key)
+        echo = key.lower() + ("" if self.newer else " ")
+        if not self.newer:
+            self.says(echo)
+            self.says(then)
+            return
+        heard = set()
+        for _ in range(2):
+            heard.add(self.wait_for(f"{echo!r} and {then!r}", lambda u: u in {echo, then} - heard))
+
+    def settles(self, quiet=0.3):
+        """Waits until Orca is between events (it has finished each one it began) and has written nothing for
+        `quiet` seconds: it has handled all it was told, as it has by the time a user who heard it presses a key.
+        (Orca opens each event it handles in its log with a "vvvvv" line and closes it with a "^^^^^" line.)"""
+        last = {"size": -1, "since": 0.0}
+
+        def idle():
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                text = f.read()[self.start:]
+            size, now, lines = len(text), time.monotonic(), text.splitlines()
+            if size != last["size"]:
+                last.update(size=size, since=now)
+            begun = sum(line.startswith("vvvvv") for line in lines)
+            ended = sum(line.startswith("^^^^^") for line in lines)
+            return begun <= ended and now - last["since"] >= quiet
+        xdriver.wait_until(idle, timeout=SAY_TIMEOUT, what="Orca done with what it was told")
+
     def transcript(self, title):
         print(f"--- what Orca said: {title}")
         for u in self.said():
@@ -158,6 +190,9 @@ def quorvana(orca, binary, _zembrilo):
         try:
             win = xdriver.wait_for_window(QUORVANA, program.pid)
             orca.says(orca.frame(QUORVANA))
+            # Orca 48 looks for the focus itself on a key that comes while the window is its focus, and takes a
+            # focus whose event came but is not handled yet without a word: the first Tab waits, as a user does.
+            orca.settles()
             heard = set()
             for _ in range(2):
                 orca.hears(win, "Tab")
@@ -169,8 +204,7 @@ def quorvana(orca, binary, _zembrilo):
             text = orca.wait_for("the About box", lambda u: u.startswith(f"{ABOUT_TITLE} dialog"))
             check(about in text and "\r" not in text, f"the About box as read: {text!r}")
             orca.says(orca.button("OK"))
-            orca.hears(box, "Return")
-            orca.says(orca.frame(QUORVANA))
+            orca.closes(box, "Return", orca.frame(QUORVANA))
             orca.says(link)
             check(program.running(), "quorvana ended when the About box closed")
         finally:

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
 // The pages as installable web apps: what Chromium says of installing them,
-// a second visit with the server stopped and the network off, two builds
-// put up one after the other, and a browser without service workers.
+// a second visit with the server stopped and the network off (the sounds,
+// which come after the first frame, too), two builds put up one after the
+// other, a page whose sounds come once its site holds another build, and a
+// browser without service workers.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -78,15 +80,56 @@ async function reloaded(page) {
 const shownBuild = (page) => page.evaluate(() => [document.querySelector('meta[name=build]')?.content,
   window.__builds[window.__builds.length - 1]]);
 
+// The digest the program checks each of its later blocks by (FNV-1a, 64 bits), as its 8 bytes in memory.
+function digest(bytes) {
+  let h = 0xcbf29ce484222325n;
+  for (const b of bytes) h = BigInt.asUintN(64, (h ^ BigInt(b)) * 0x100000001b3n);
+  const out = Buffer.alloc(8);
+  out.writeBigUInt64LE(h);
+  return out;
+}
+
+// The normal cow's sound as a build whose sound differs plays it: the first
+// 256 bytes of its samples inverted. Its wave, and where they lie in a block.
+const NORMAL_WAVE = fs.readFileSync(path.join(ROOT, 'assets/quorvana/normal-cow.wav'));
+const NORMAL_SAMPLES = NORMAL_WAVE.indexOf('data') + 8;
+const invert = (bytes, at) => { for (let i = at; i < at + 256; ++i) bytes[i] = 255 - bytes[i]; };
+function otherNormalCow(folder) {
+  const wave = Buffer.from(NORMAL_WAVE);
+  invert(wave, NORMAL_SAMPLES);
+  fs.writeFileSync(path.join(folder, 'normal-cow.wav'), wave);
+  return readWave(path.join(folder, 'normal-cow.wav')).samples;
+}
+
+// The normal cow's sound of another build in a copy of the site's sounds
+// (the first block, quorvana.media), and its new digest in the WebAssembly.
+function otherSounds(folder, name) {
+  const media = fs.readFileSync(path.join(folder, `${name}.media`));
+  const block = fs.statSync(path.join(SITE, '../assets/quorvana/normal-cow.object')).size;
+  const old = digest(media.subarray(0, block));
+  const at = media.indexOf(NORMAL_WAVE.subarray(NORMAL_SAMPLES, NORMAL_SAMPLES + 256));
+  assert.ok(at >= 0 && at < block, 'the normal cow\'s samples in the first block');
+  invert(media, at);
+  fs.writeFileSync(path.join(folder, `${name}.media`), media);
+  const wasm = fs.readFileSync(path.join(folder, `${name}.wasm`));
+  const where = wasm.indexOf(old);
+  assert.ok(where > 0 && wasm.indexOf(old, where + 1) < 0, 'the block\'s digest, once, in the WebAssembly');
+  digest(media.subarray(0, block)).copy(wasm, where);
+  fs.writeFileSync(path.join(folder, `${name}.wasm`), wasm);
+}
+
 // A copy of one page of the built site as another build: its page marked
 // with `build` (a <meta name=build>), its WebAssembly carrying it in a
-// custom section, then stamped, given its worker and compressed again by
-// the site's own scripts, as a build does.
-function buildOf(folder, name, build) {
+// custom section (and, with `sounds`, the normal cow's sound of another
+// build), then stamped, given its worker and compressed again by the site's
+// own scripts, as a build does.
+function buildOf(folder, name, build, { sounds = false } = {}) {
   fs.mkdirSync(folder, { recursive: true });
-  for (const f of [`${name}.html`, `${name}.wasm`, `${name}-192.png`, `${name}-512.png`]) {
+  const later = fs.existsSync(path.join(SITE, `${name}.media`)) ? [`${name}.media`] : [];
+  for (const f of [`${name}.html`, `${name}.wasm`, `${name}-192.png`, `${name}-512.png`, ...later]) {
     fs.copyFileSync(path.join(SITE, f), path.join(folder, f));
   }
+  if (sounds) otherSounds(folder, name);
   const page = path.join(folder, `${name}.html`);
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', `<head>\n<meta name="build" content="${build}">`));
   const section = Buffer.concat([Buffer.from([5]), Buffer.from('build'), Buffer.from(build)]);
@@ -96,7 +139,16 @@ function buildOf(folder, name, build) {
   execFileSync(process.execPath, [path.join(web, 'offline_app.js'), path.join(web, 'service_worker.js'), folder, name,
     TITLES[name]]);
   execFileSync(process.execPath, [path.join(web, 'precompress.js'), page, wasm,
-    path.join(folder, `${name}.webmanifest`), path.join(folder, `${name}.sw.js`)]);
+    path.join(folder, `${name}.webmanifest`), path.join(folder, `${name}.sw.js`),
+    ...later.map((f) => path.join(folder, f))]);
+}
+
+// The samples of the normal cow's sound as a click on it plays them.
+async function normalCowPlays(page) {
+  const before = await page.evaluate(() => __audio.started.length);
+  await page.mouse.click(...(await at(page, 100, 100)));
+  await page.waitForFunction((n) => __audio.started.length > n, before);
+  return page.evaluate(() => __audio.started[__audio.started.length - 1].samples);
 }
 
 // The icons the page's manifest names: the size each is said to be, and its bytes.
@@ -169,21 +221,26 @@ test('visited once, each page opens with the server stopped and the network off;
   }
 });
 
-test('two builds in a row: a reload shows the new page with its own WebAssembly, then offline too', async () => {
+test('two builds in a row: a reload shows the new page with its own WebAssembly and sounds, then offline too',
+  async () => {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'offline-'));
   buildOf(path.join(work, 'a'), 'quorvana', 'A');
-  buildOf(path.join(work, 'b'), 'quorvana', 'B');
+  buildOf(path.join(work, 'b'), 'quorvana', 'B', { sounds: true });
+  const soundA = readWave(path.join(ROOT, 'assets/quorvana/normal-cow.wav')).samples;
+  const soundB = otherNormalCow(work);
   const served = path.join(work, 'served');
   fs.symlinkSync('a', served);
   const server = await serve(served);
   const { page, context, errors, close } = await open('quorvana', { site: server.url, before: recordBuilds });
   try {
     assert.deepEqual(await shownBuild(page), ['A', 'A']);
+    assert.deepEqual(await normalCowPlays(page), soundA);
     const first = await stored(page);
     fs.unlinkSync(served);
     fs.symlinkSync('b', served);
     await reloaded(page);
     assert.deepEqual(await shownBuild(page), ['B', 'B'], 'online: the new page, with its own WebAssembly');
+    assert.deepEqual(await normalCowPlays(page), soundB, 'online: the new build\'s sound');
     // The new build's worker replaces the old one's files with its own.
     await until(async () => {
       const now = await page.evaluate(() => caches.keys());
@@ -193,6 +250,7 @@ test('two builds in a row: a reload shows the new page with its own WebAssembly,
     await context.setOffline(true);
     await reloaded(page);
     assert.deepEqual(await shownBuild(page), ['B', 'B'], 'offline: the new build as stored');
+    assert.deepEqual(await normalCowPlays(page), soundB, 'offline: the new build\'s sound as stored');
     assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
   } finally {
     await close();
@@ -200,6 +258,33 @@ test('two builds in a row: a reload shows the new page with its own WebAssembly,
     fs.rmSync(work, { recursive: true, force: true });
   }
 });
+
+test('a page whose sounds come once its site holds another build plays none of them: it says they are missing',
+  async () => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'offline-'));
+    buildOf(path.join(work, 'a'), 'quorvana', 'A');
+    buildOf(path.join(work, 'b'), 'quorvana', 'B', { sounds: true });
+    const served = path.join(work, 'served');
+    fs.symlinkSync('a', served);
+    const server = await serve(served);
+    const site = `${server.url}/held/swap/quorvana.media`;
+    const { page, errors, close } = await open('quorvana', { site, before: recordBuilds });
+    try {
+      assert.deepEqual(await shownBuild(page), ['A', 'A']);
+      await page.mouse.click(...(await at(page, 100, 100)));
+      fs.unlinkSync(served);
+      fs.symlinkSync('b', served);
+      assert.equal((await fetch(`${server.url}/release/swap`)).status, 200);
+      await page.waitForSelector('#missing:not([hidden])');
+      assert.equal(await page.locator('#missing').textContent(), 'Esta página não pôde ser carregada: falta quorvana.media.');
+      assert.equal(await page.evaluate(() => __audio.started.length), 0, 'no sound of the other build');
+      assert.deepEqual(errors.filter((e) => !/Failed to load resource/.test(e)), []);
+    } finally {
+      await close();
+      await server.stop();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  });
 
 test('a browser without service workers: the page works as before and registers nothing', async () => {
   const before = () => { delete Navigator.prototype.serviceWorker; };

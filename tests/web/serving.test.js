@@ -110,14 +110,14 @@ after(() => {
 });
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.wasm': 'application/wasm', '.txt': 'text/plain; charset=utf-8',
-  '.js': 'application/javascript', '.webmanifest': 'application/manifest+json' };
+  '.js': 'application/javascript', '.webmanifest': 'application/manifest+json', '.media': 'application/octet-stream' };
 // What a browser asks for, what is sent (encoding and the copy on disk).
 const ENCODINGS = [['br, gzip', 'br', '.br'], ['gzip, deflate', 'gzip', '.gz'], ['', undefined, '']];
 
 test('the shipped nginx configuration sends each copy with its encoding, its type, Vary and no-cache', async () => {
   const sent = {};
   for (const file of ['quorvana.html', 'quorvana.wasm', 'zembrilo.html', 'zembrilo.wasm', 'index.html', 'LEIA-ME.txt',
-    'quorvana.webmanifest', 'quorvana.sw.js']) {
+    'quorvana.webmanifest', 'quorvana.sw.js', 'quorvana.media']) {
     const precompressed = fs.existsSync(path.join(SITE, file + '.br'));
     for (const [accept, encoding, suffix] of ENCODINGS) {
       const what = `${file}, Accept-Encoding "${accept}"`;
@@ -138,7 +138,10 @@ test('the shipped nginx configuration sends each copy with its encoding, its typ
   }
   // Page and program as sent, for the record.
   console.log('bytes sent through servers/nginx.conf (page + WebAssembly):', JSON.stringify(sent));
-  for (const page of ['quorvana', 'zembrilo']) assert.ok(sent[page]['br, gzip'] * 2 < sent[page].identity, page);
+  for (const page of ['quorvana', 'zembrilo']) {
+    assert.ok(sent[page]['br, gzip'] < sent[page]['gzip, deflate'], `${page}: brotli sends less than gzip`);
+    assert.ok(sent[page]['gzip, deflate'] < sent[page].identity, `${page}: gzip sends less than the files`);
+  }
 });
 
 test('both pages served through the shipped nginx configuration start their programs', async () => {

@@ -6,7 +6,10 @@
 // compressed on the fly. Prints "port N" once it listens on 127.0.0.1 (on
 // PORT, or any free port). Under /without/NAME/ it serves the same folder
 // but answers 404 for every file called NAME: a page that cannot fetch one
-// of its files, in any browser.
+// of its files, in any browser. Under /held/KEY/NAME/ it serves the same
+// folder but holds every request for a file called NAME until
+// /release/KEY is asked for (then sends it), or /release/KEY?fail (then
+// answers 404): a file that comes late, or never.
 //   node static_server.js FOLDER [PORT]
 'use strict';
 const fs = require('node:fs');
@@ -52,18 +55,50 @@ function variant(file, acceptEncoding) {
   return { file, encoding: null };
 }
 
+// Held files by key: whether released, and how; the requests waiting.
+const holds = new Map();
+function hold(key) {
+  if (!holds.has(key)) holds.set(key, { released: null, waiting: [] });
+  return holds.get(key);
+}
+function release(key, how) {
+  const h = hold(key);
+  h.released = how;
+  h.waiting.splice(0).forEach((go) => go());
+}
+
+const notFound = (res) => res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+
 const server = http.createServer((req, res) => {
   if (req.method !== 'GET' && req.method !== 'HEAD') {
     res.writeHead(405, { Allow: 'GET, HEAD' }).end();
     return;
   }
-  const refused = /^\/without\/([^/]+)(\/.*)$/.exec(req.url);
-  const urlPath = refused ? refused[2] : req.url;
-  const file = resolve(urlPath);
-  if (!file || (refused && path.basename(file) === decodeURIComponent(refused[1]))) {
-    res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+  const releasing = /^\/release\/([^/?]+)(\?fail)?$/.exec(req.url);
+  if (releasing) {
+    release(releasing[1], releasing[2] ? 'fail' : 'send');
+    res.writeHead(200, { 'Content-Type': 'text/plain', 'Cache-Control': 'no-store' }).end('released\n');
     return;
   }
+  const refused = /^\/without\/([^/]+)(\/.*)$/.exec(req.url);
+  const held = /^\/held\/([^/]+)\/([^/]+)(\/.*)$/.exec(req.url);
+  const urlPath = refused ? refused[2] : held ? held[3] : req.url;
+  const file = resolve(urlPath);
+  if (!file || (refused && path.basename(file) === decodeURIComponent(refused[1]))) {
+    notFound(res);
+    return;
+  }
+  if (held && path.basename(file) === decodeURIComponent(held[2])) {
+    const h = hold(held[1]);
+    const go = () => (h.released === 'fail' ? notFound(res) : send(req, res, file));
+    if (h.released) go();
+    else h.waiting.push(go);
+    return;
+  }
+  send(req, res, file);
+});
+
+function send(req, res, file) {
   const sent = variant(file, req.headers['accept-encoding']);
   const headers = {
     'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
@@ -78,6 +113,6 @@ const server = http.createServer((req, res) => {
     return;
   }
   fs.createReadStream(sent.file).pipe(res);
-});
+}
 
 server.listen(Number(process.argv[3] || 0), '127.0.0.1', () => console.log(`port ${server.address().port}`));

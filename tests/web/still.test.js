@@ -92,13 +92,17 @@ test('the still is the program\'s first frame at every ratio and fit, and gives 
         assert.ok(shown.equals(await page.screenshot()), `${where}: the page looks the same`);
         assert.equal(await page.locator('canvas.forms-window').count(), 1, `${where}: the still is gone`);
         assert.equal(await page.locator('.forms-frame').count(), 1, `${where}: one caption bar`);
-        // The program's script is in the page; its WebAssembly, asked for
-        // earlier, would hold back the still's paint.
+        // The program's script, the faces and the still's pictures are in the
+        // page: the WebAssembly is all it asks for until the first frame.
+        // What that frame does not need (quorvana's sounds) is asked for after it.
+        const later = name === 'quorvana' ? [[`${name}.media`, true]] : [];
+        await page.waitForFunction((n) => performance.getEntriesByType('resource').length >= n, 1 + later.length);
         assert.deepEqual(await page.evaluate(() => {
-          const still = performance.getEntriesByName('forms-still')[0].startTime;
+          const frame = performance.getEntriesByName('forms-first-frame')[0].startTime;
           return performance.getEntriesByType('resource').map((r) => [new URL(r.name).pathname.split('/').pop(),
-            r.startTime > still]);
-        }), [[`${name}.wasm`, true]], `${where}: only the WebAssembly is fetched, once the still is drawn`);
+            r.startTime >= frame]);
+        }), [[`${name}.wasm`, false], ...later],
+        `${where}: only the WebAssembly is fetched before the first frame, then what that frame did not need`);
         await page.locator('.forms-mirror').waitFor({ state: 'attached' });
         assert.deepEqual(errors, [], where);
       } finally {

@@ -50,7 +50,7 @@ class WineEnv:
 
     def window(self, exe: Path, title, home: Path = None):
         """exe started under Wine, once its window titled `title` is shown."""
-        return xdriver.Window(self.program(exe, home), title, by_pid=False, timeout=20)
+        return WineWindow(self.program(exe, home), title)
 
     def product_facts(self, build_dir: Path):
         out = subprocess.run(["wine", str(build_dir / "tests/support/product_facts.exe")], env=self.env,
@@ -71,6 +71,22 @@ class WineEnv:
 
     def stop_all(self):
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+
+
+class WineWindow(xdriver.Window):
+    """A Windows program's window, found by title: the process started,
+    `wine`, is not the program's own, which ends a moment after a stopped
+    `wine`, and the X server may give the next program's window the same id.
+    So leaving waits until the window is gone, lest the next program started
+    be taken for this one's window."""
+
+    def __init__(self, program, title):
+        super().__init__(program, title, by_pid=False, timeout=20)
+        self.title = title
+
+    def __exit__(self, *exc):
+        super().__exit__(*exc)
+        wait_until(lambda: self.id not in xdriver.find_windows(self.title), timeout=10)
 
 
 class WineBuild:

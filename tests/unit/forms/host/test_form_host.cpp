@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
 // The host on the neutral test window: the one start-up path, pressing a
-// control whose class pushes, and the verbs of labels and object containers.
+// control whose class pushes, the verbs of labels and object containers, and
+// actions that wait for an object's data to arrive.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "forms/classic/paint.h"
+#include "forms/deferred_media.h"
 #include "forms/host/form_host.h"
 #include "forms/host/program.h"
 #include "tests/support/memory_canvas.h"
@@ -146,6 +148,100 @@ TEST_F(HostFixture, VerbsCheckTheControlsClass) {
   const forms::Status not_label = forms::set_label_border(*host, control("btnNo"), forms::BorderStyle::fixed_single);
   ASSERT_FALSE(not_label.ok());
   EXPECT_EQ(not_label.error(), "btnNo is not a label");
+}
+
+// The test window with its object's data and a second object's in a file
+// that comes later: blocks of 4 and 6 bytes, at 0 and 8.
+struct LaterFixture : ::testing::Test {
+  std::uint8_t file[14] = {};
+  const std::uint8_t first[4] = {4, 1, 1, 1};
+  const std::uint8_t second[6] = {6, 2, 2, 2, 2, 2};
+  forms::DeferredBlock blocks[2] = {{0, 4, forms::media_digest(first)}, {8, 6, forms::media_digest(second)}};
+  std::vector<forms::ControlRecord> controls;
+  FakePlatform platform;
+  std::vector<std::string> made, runs;
+  std::unique_ptr<forms::Window> window;
+  std::unique_ptr<forms::FormHost> host;
+
+  void SetUp() override {
+    forms::deferred_media().add(file, blocks);
+    controls.assign(test_window().controls.begin(), test_window().controls.end());
+    forms::ControlRecord& object = controls[5];
+    ASSERT_EQ(object.name, "Object");
+    object.object_data = std::span<const std::uint8_t>(file).subspan(0, 4);
+    forms::ControlRecord second_object = object;
+    second_object.name = "Object2";
+    second_object.number = 10;
+    second_object.object_data = std::span<const std::uint8_t>(file).subspan(8, 6);
+    controls.push_back(second_object);
+    forms::MediaReaders readers = testing_support::test_readers(runs);
+    const forms::ObjectServer recording = readers.objects["TestObject"];
+    readers.objects["TestObject"] = [this, recording](std::span<const std::uint8_t> data) {
+      made.push_back("made from " + std::to_string(data[0]));
+      return recording(data);
+    };
+    auto built = forms::build_with_media({test_window().window, controls}, readers, platform);
+    ASSERT_TRUE(built.ok()) << built.error();
+    window = std::move(built).value();
+    EXPECT_EQ(window->media_errors, std::vector<std::string>{});
+    host = std::make_unique<forms::FormHost>(platform, *window);
+  }
+  void TearDown() override { forms::deferred_media().add({}, {}); }
+
+  forms::Status run(std::string_view name) {
+    forms::Control& c = *window->find(name);
+    return host->when_arrived(c, [this, &c] { return forms::run_default_action(*host, c); });
+  }
+  // The file's first `n` bytes come, as `with` holds them.
+  void arrive(std::size_t n, std::span<const std::uint8_t> with, bool ended = false) {
+    std::copy(with.begin(), with.begin() + static_cast<std::ptrdiff_t>(n), file);
+    if (forms::deferred_media().take(n, ended)) host->media_arrived();
+  }
+  std::vector<std::uint8_t> whole() const {
+    std::vector<std::uint8_t> w(14, 0);
+    std::copy(std::begin(first), std::end(first), w.begin());
+    std::copy(std::begin(second), std::end(second), w.begin() + 8);
+    return w;
+  }
+};
+
+TEST_F(LaterFixture, ActionsWaitForTheirDataAndRunInTheOrderAskedOnceTheyArrive) {
+  EXPECT_TRUE(run("Object2").ok());
+  EXPECT_TRUE(run("Object").ok());
+  EXPECT_TRUE(run("Object2").ok());
+  EXPECT_EQ(made, std::vector<std::string>{}) << "no object is made from data that have not arrived";
+  const std::vector<std::uint8_t> w = whole();
+  arrive(8, w);  // the first block: the action asked first waits on
+  EXPECT_EQ(runs, std::vector<std::string>{});
+  arrive(14, w);
+  EXPECT_EQ(made, (std::vector<std::string>{"made from 6", "made from 4"}));
+  EXPECT_EQ(runs, (std::vector<std::string>{"object of 6 bytes", "object of 4 bytes", "object of 6 bytes"}));
+  EXPECT_TRUE(run("Object").ok());  // in now: at once
+  EXPECT_EQ(runs.size(), 4U);
+  EXPECT_EQ(platform.quits, 0);
+}
+
+TEST_F(LaterFixture, DataThatCannotArriveAreSaidMissingOnlyWhenAnActionNeedsThem) {
+  std::vector<std::uint8_t> w = whole();
+  w[9] = 9;  // the second block is another build's
+  arrive(14, w, true);
+  EXPECT_EQ(platform.quits, 0) << "nothing asked for them yet";
+  EXPECT_TRUE(run("Object").ok());
+  EXPECT_EQ(runs, std::vector<std::string>{"object of 4 bytes"});
+  EXPECT_TRUE(run("Object2").ok());
+  EXPECT_EQ(platform.exit_code, 1) << "the platform's media_missing, its fallback ending the program";
+  EXPECT_TRUE(run("Object").ok());
+  EXPECT_EQ(runs.size(), 1U) << "the program has ended";
+}
+
+TEST_F(LaterFixture, AWaitingActionThatFailsIsReportedAsAHandlersFailure) {
+  forms::Control& c = *window->find("Object");
+  EXPECT_TRUE(host->when_arrived(c, [] { return forms::Status{forms::fail("no sound device")}; }).ok());
+  EXPECT_EQ(platform.boxes.size(), 0U);
+  arrive(14, whole(), true);
+  ASSERT_EQ(platform.boxes.size(), 1U);
+  EXPECT_EQ(platform.boxes[0].text, "Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\rno sound device");
+  EXPECT_EQ(platform.exit_code, 1);
 }
 
 }  // namespace
