@@ -93,16 +93,17 @@ test('the still is the program\'s first frame at every ratio and fit, and gives 
         assert.equal(await page.locator('canvas.forms-window').count(), 1, `${where}: the still is gone`);
         assert.equal(await page.locator('.forms-frame').count(), 1, `${where}: one caption bar`);
         // The program's script, the faces and the still's pictures are in the
-        // page: the WebAssembly is all it asks for until the first frame.
-        // What that frame does not need (quorvana's sounds) is asked for after it.
+        // page: the WebAssembly is all it asks for, and what the first frame
+        // does not need (quorvana's sounds) only once the WebAssembly is in,
+        // so as not to share the link with it.
         const later = name === 'quorvana' ? [[`${name}.media`, true]] : [];
         await page.waitForFunction((n) => performance.getEntriesByType('resource').length >= n, 1 + later.length);
         assert.deepEqual(await page.evaluate(() => {
-          const frame = performance.getEntriesByName('forms-first-frame')[0].startTime;
-          return performance.getEntriesByType('resource').map((r) => [new URL(r.name).pathname.split('/').pop(),
-            r.startTime >= frame]);
+          const files = performance.getEntriesByType('resource');
+          const wasmIn = files[0].responseEnd;
+          return files.map((r) => [new URL(r.name).pathname.split('/').pop(), r.startTime >= wasmIn]);
         }), [[`${name}.wasm`, false], ...later],
-        `${where}: only the WebAssembly is fetched before the first frame, then what that frame did not need`);
+        `${where}: only the WebAssembly is fetched, then what the first frame does not need`);
         await page.locator('.forms-mirror').waitFor({ state: 'attached' });
         assert.deepEqual(errors, [], where);
       } finally {
