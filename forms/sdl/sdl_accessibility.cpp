@@ -154,8 +154,6 @@ struct Accessibility::Bridge {
   Point box_origin;
   bool box_alert = false;
   int active_window = -1;  // the window that has the keyboard: 0, box_node, or -1 for none
-  AccessibleTree told;     // what the events have told readers of (the thread's own)
-  int told_active = -1;
   int wake[2] = {-1, -1};
   std::atomic<bool> stop{false};
   std::atomic<bool> given_up{false};  // no bus: descriptions are dropped
@@ -394,23 +392,22 @@ struct Accessibility::Bridge {
   }
 
   void tell_changes() {
-    const View v = view();
+    View v = view();
     const AccessibleTree& now = v.tree;
     tell_windows_changed(now);
-    const int was_active = told_active;
-    if (v.active_window != told_active) tell_activation(now, v.active_window);
+    const int was_active = told.active_window;
+    const int active = v.active_window != was_active ? tell_activation(now, v.active_window) : was_active;
     for (const AccessibleNode& n : now) {
-      const AccessibleNode* before = nullptr;
-      for (const AccessibleNode& o : told)
-        if (o.id == n.id) before = &o;
+      const AccessibleNode* before = told.find(n.id);
       // A control has the focus only while its window has the keyboard, as toolkits tell it: readers hear
       // the window before its focus, and a window that becomes active tells its focus again.
-      const bool had = before != nullptr && has_focus(told, *before, was_active);
+      const bool had = before != nullptr && has_focus(told.tree, *before, was_active);
       const bool has = has_focus(now, n, v.active_window);
       if (has != had) signal(n.id, "StateChanged", "focused", has ? 1 : 0, nullptr);
       if (before != nullptr && before->rect != n.rect) signal(n.id, "BoundsChanged", "", 0, &n.rect);
     }
-    told = now;
+    v.active_window = active;
+    told = std::move(v);
     dbus_connection_flush(bus);
   }
 
@@ -427,17 +424,17 @@ struct Accessibility::Bridge {
     return -1;
   }
 
-  // The window that lost the keyboard is deactivated, the one that took it activated, as toolkits tell it.
-  void tell_activation(const AccessibleTree& now, int active) {
-    if (has_node(now, told_active)) {
-      signal(told_active, "Deactivate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
-      signal(told_active, "StateChanged", "active", 0, nullptr);
+  // The window that lost the keyboard is deactivated, the one that took it activated, as toolkits tell it;
+  // returns the window now told active (-1 for none).
+  int tell_activation(const AccessibleTree& now, int active) {
+    if (has_node(now, told.active_window)) {
+      signal(told.active_window, "Deactivate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+      signal(told.active_window, "StateChanged", "active", 0, nullptr);
     }
-    if (has_node(now, active)) {
-      signal(active, "Activate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
-      signal(active, "StateChanged", "active", 1, nullptr);
-    }
-    told_active = has_node(now, active) ? active : -1;
+    if (!has_node(now, active)) return -1;
+    signal(active, "Activate", "", 0, nullptr, "org.a11y.atspi.Event.Window");
+    signal(active, "StateChanged", "active", 1, nullptr);
+    return active;
   }
 
   static bool has_focus(const AccessibleTree& t, const AccessibleNode& n, int active_window) {
@@ -463,9 +460,9 @@ struct Accessibility::Bridge {
   // Windows (the message box) that came or went since readers were last told.
   void tell_windows_changed(const AccessibleTree& now) {
     for (const AccessibleNode& n : now)
-      if (n.parent < 0 && !has_node(told, n.id)) signal_child("add", window_index(now, n.id), n.id);
-    for (const AccessibleNode& n : told)
-      if (n.parent < 0 && !has_node(now, n.id)) signal_child("remove", window_index(told, n.id), n.id);
+      if (n.parent < 0 && !has_node(told.tree, n.id)) signal_child("add", window_index(now, n.id), n.id);
+    for (const AccessibleNode& n : told.tree)
+      if (n.parent < 0 && !has_node(now, n.id)) signal_child("remove", window_index(told.tree, n.id), n.id);
   }
 
   void signal_child(const char* detail, int index, int child) {
@@ -511,6 +508,12 @@ struct Accessibility::Bridge {
     }
   };
 
+  // What the events have told readers so far (the thread's own). Answers read this, never the program's
+  // newer state: a reader that asks on its own, on a key it heard as the program did, finds a window, its
+  // activation or its focus only once the events that tell of them have gone out ahead of the answer, so
+  // it never takes them silently from an answer and then hears the event say nothing new.
+  View told;
+
   View view() {
     std::lock_guard lock(mutex);
     AccessibleTree all = tree;
@@ -533,7 +536,7 @@ struct Accessibility::Bridge {
       return refuse(m, DBUS_ERROR_UNKNOWN_METHOD, "not offered");
     if (std::strcmp(iface, "org.a11y.atspi.Cache") == 0 && std::strcmp(member, "GetItems") == 0) return answer_cache(m);
     const int id = id_of_path(dbus_message_get_path(m));
-    const View v = view();
+    const View& v = told;
     const AccessibleNode* node = v.find(id);
     if (id != kApplicationId && node == nullptr) return refuse(m, DBUS_ERROR_UNKNOWN_OBJECT, "no such node");
     DBusMessage* r = dbus_message_new_method_return(m);
@@ -567,7 +570,7 @@ struct Accessibility::Bridge {
   // while the program is already moving it (a key both of them saw) finds it
   // where the events have told it so far, and then hears the event.
   void answer_cache(DBusMessage* m) {
-    const View v = view();
+    const View& v = told;
     DBusMessage* r = dbus_message_new_method_return(m);
     DBusMessageIter it, arr;
     dbus_message_iter_init_append(r, &it);
