@@ -32,6 +32,12 @@ EMSCRIPTEN_COPYRIGHT = ("emscripten", "/usr/share/doc/emscripten/copyright")
 MUSL_COPYRIGHT = ("emscripten", "/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT")
 FONTS_COPYRIGHT = ("fonts-liberation", "/usr/share/doc/fonts-liberation/copyright")
 GPL2 = ("base-files", "/usr/share/common-licenses/GPL-2")
+# Liberation Sans 1.x (Debian 12) is under the GPL version 2 with Red Hat's
+# exceptions, in a copyright file of free text: given whole, with the GPL it
+# names. 2.x (Debian 13) is under the SIL Open Font License 1.1, in a
+# machine-readable copyright file whose fonts' paragraph (Files: *) holds the
+# licence in full (the packaging's own licence is not ours to carry).
+FONTS_UNDER_GPL = not Path(FONTS_COPYRIGHT[1]).read_text(encoding="utf-8").startswith("Format:")
 
 # Per target: what the files are (for the heading), then per part (what, where
 # it is in our files, (Debian package, file), the Files patterns of a Debian
@@ -52,11 +58,11 @@ NOTICES = {
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf, and the"
          " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2, which"
          f" {joined([p + '.html' for p in PROGRAMS])} carry inline",
-         FONTS_COPYRIGHT, None),
-        ("The GNU General Public License version 2, which Liberation Sans's licence names",
-         "the licence of the fonts, with the exceptions above", GPL2, None),
-    ],
+         FONTS_COPYRIGHT, None if FONTS_UNDER_GPL else ("*",)),
+    ] + ([("The GNU General Public License version 2, which Liberation Sans's licence names",
+           "the licence of the fonts, with the exceptions above", GPL2, None)] if FONTS_UNDER_GPL else []),
 }
+
 NOTE = {
     "windows": ("Both programs are" if len(PROGRAMS) == 2 else "Each program is") +
                " also linked with GCC's runtime libraries (libgcc,\n"

@@ -222,8 +222,13 @@ LICENCE_HOLDER = "The quorvana and zembrilo developers"
 EXPAT_WORDS = "Permission is hereby granted, free of charge, to any person obtaining a copy"
 # What each archive's THIRD-PARTY-NOTICES.txt must name: the parts our files carry.
 NOTICES = {"windows": ("winpthreads", "mingw-w64-libraries/winpthreads/*", "License: expat"),
-           "web": ("musl", "Copyright © 2005-2020 Rich Felker", "emscripten", "Liberation Sans",
-                   "LIBERATION font software", "Version 2, June 1991")}
+           "web": ("musl", "Copyright © 2005-2020 Rich Felker", "emscripten", "Liberation Sans")}
+# The words of the fonts' licence in the web site's notices, by what the fonts
+# themselves say they are under: Liberation 1.x its GPL with exceptions (given
+# with the GPL), 2.x the SIL Open Font License (and no GPL named for them).
+FONT_LICENCES = {"Liberation Fonts license": (("LIBERATION font software", "Version 2, June 1991"), ()),
+                 "SIL Open Font License": (("SIL OPEN FONT LICENSE Version 1.1",),
+                                           ("which Liberation Sans's licence names",))}
 RT_MANIFEST = 24
 MANIFEST_ARCH = {0x14C: "x86", 0x8664: "amd64"}
 SUPPORTED_OS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}":
@@ -240,6 +245,33 @@ def licence_faults(files, target):
     faults += [f"THIRD-PARTY-NOTICES.txt does not name {word!r}" for word in NOTICES[target]
                if word not in files.get("THIRD-PARTY-NOTICES.txt", word)]
     return faults
+
+
+def font_licence_faults(notices, ttf):
+    """Whether the notices carry the licence a font (TrueType bytes) says it is under, and only that."""
+    own = font_licence(ttf)
+    kind = next((k for k in FONT_LICENCES if k in own), None)
+    if kind is None:
+        return [f"the font's licence is not one the notices are known to carry: {own!r}"]
+    words, wrong = FONT_LICENCES[kind]
+    return ([f"THIRD-PARTY-NOTICES.txt does not name {w!r}, the font's {kind}" for w in words if w not in notices] +
+            [f"THIRD-PARTY-NOTICES.txt says {w!r} of a font under the {kind}" for w in wrong if w in notices])
+
+
+def font_licence(ttf):
+    """A TrueType font's own statement of its licence: its name table's record 13, in US English."""
+    tables, = struct.unpack(">H", ttf[4:6])
+    for i in range(tables):
+        tag, _, offset, _ = struct.unpack(">4sIII", ttf[12 + 16 * i:28 + 16 * i])
+        if tag != b"name":
+            continue
+        _, count, strings = struct.unpack(">3H", ttf[offset:offset + 6])
+        for r in range(count):
+            platform, _, language, name_id, length, at = struct.unpack(">6H", ttf[offset + 6 + 12 * r:offset + 18 + 12 * r])
+            if (platform, language, name_id) == (3, 0x409, 13):
+                start = offset + strings + at
+                return ttf[start:start + length].decode("utf-16-be")
+    return ""
 
 
 def manifest_text(pe):
@@ -399,7 +431,10 @@ class ReleaseWebSite(unittest.TestCase):
         with tarfile.open(archive_path) as archive:
             files = {m.name.split("/", 1)[1]: archive.extractfile(m).read().decode("utf-8")
                      for m in archive.getmembers() if m.isfile() and m.name.count("/") == 1 and m.name.endswith(".txt")}
+            font = next(archive.extractfile(m).read() for m in archive.getmembers()
+                        if m.name.endswith("/fonts/LiberationSans-Regular.ttf"))
         self.assertEqual(licence_faults(files, "web"), [])
+        self.assertEqual(font_licence_faults(files.get("THIRD-PARTY-NOTICES.txt", ""), font), [])
 
 
 if __name__ == "__main__":
