@@ -183,10 +183,13 @@ def test_display_loss(quorvana, zembrilo):
         try:
             program = xdriver.Program([binary], {"DISPLAY": display, "SDL_AUDIODRIVER": "nonexistent"})
             with program:
-                xdriver.wait_until(lambda: subprocess.run(["xdotool", "search", "--name", title],
-                                                        env=dict(os.environ, DISPLAY=display),
-                                                        capture_output=True).returncode == 0,
-                                 what=f"{title} on {display}")
+                # A program that ended instead of showing its window says why.
+                xdriver.wait_until(lambda: not program.running() or subprocess.run(
+                    ["xdotool", "search", "--name", title], env=dict(os.environ, DISPLAY=display),
+                    capture_output=True).returncode == 0, what=f"{title} on {display}")
+                if not program.running():
+                    check(False, f"{os.path.basename(binary)} ended with {program.wait()} before its window was "
+                          f"shown on {display}: {program.stderr()}")
                 time.sleep(0.3)
                 xvfb.kill()
                 xvfb.wait()
