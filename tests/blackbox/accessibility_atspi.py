@@ -217,7 +217,9 @@ def quorvana_about(binary, _zembrilo):
               f"the dialog's children: {rows}")
         check(role_of(app[0]) == "frame" and app[0].name == QUORVANA, "the main window stays on the bus")
         ok = find(dialog, "push button", "OK")
-        check(focused(ok), "OK has the focus")
+        # The box's button has the focus once the box has the keyboard, which a
+        # slow (an emulated) machine gives it a moment after it is shown.
+        xdriver.wait_until(lambda: focused(ok), what="OK has the focus")
         # A control is focused only while its window has the keyboard.
         check(not focused(link), "the link not focused while the box has the keyboard")
         check(ok.queryAction().getName(0) == "click", f"OK's action: {ok.queryAction().getName(0)!r}")
@@ -259,7 +261,9 @@ def quorvana_error_box(binary, _zembrilo):
         check([r for _, r, _, _, _ in rows] == ["label", "push button"], f"the error box's children: {rows}")
         check_alert_text(alert)
         ok = find(alert, "push button", "OK")
-        check(focused(ok), "OK has the focus")
+        # The box's button has the focus once the box has the keyboard, which a
+        # slow (an emulated) machine gives it a moment after it is shown.
+        xdriver.wait_until(lambda: focused(ok), what="OK has the focus")
         press(ok)
         code = program.wait(timeout=10)
         check(code == 1, f"quorvana ended with {code} after the error box")
@@ -281,7 +285,7 @@ def zembrilo(_quorvana, binary):
         check_cache(app)
         sim = find(app, "push button", sim_name)
         nao = find(app, "push button", nao_name)
-        check(focused(sim), f'"{sim_name}" has the focus at start')
+        xdriver.wait_until(lambda: focused(sim), what=f'"{sim_name}" has the focus at start')
         check(sim.queryAction().getKeyBinding(0) == "Alt+S", "Sim's shortcut")
         before = nao.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         check(nao.queryComponent().grabFocus(), f'"{nao_name}" takes the focus')
