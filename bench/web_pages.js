@@ -106,9 +106,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: FLAGS });
   try {
     for (const name of ['quorvana', 'zembrilo']) {
-      const [w, h] = SIZES[name];
-      const urls = { page: `${BASE}/site/${name}.html`, floor: `${BASE}/bench/floor.html?w=${w}&h=${h}`,
-        empty: `${BASE}/bench/empty.html?w=${w}&h=${h}` };
+      const urls = urlsOf(name);
       const runs = { page: [], floor: [], empty: [] };
       const busy = { page: [], floor: [], empty: [] };
       const shown = { page: [], floor: [], empty: [] };

@@ -60,6 +60,15 @@ function recordAudio() {
   };
 }
 
+// A page's uncaught errors and console errors, as its driver tells them
+// (playwright's and puppeteer's pages give the same two events).
+function pageErrors(page) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push('uncaught: ' + e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+  return errors;
+}
+
 // Where the driver reads no console: the page's own uncaught exceptions,
 // rejections and console.error, kept in window.__errors.
 function recordErrors() {
@@ -100,9 +109,7 @@ function chromium() {
       const context = await browser.newContext({ viewport: { width: v.width, height: v.height },
         deviceScaleFactor: v.dpr, hasTouch: v.touch, isMobile: v.touch });
       const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (e) => errors.push('uncaught: ' + e.message));
-      page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+      const errors = pageErrors(page);
       await page.addInitScript(recordAudio);
       if (v.before) await page.addInitScript(v.before);
       await page.goto(url, { waitUntil: v.waitForLoad ? 'load' : 'commit' });
@@ -142,9 +149,7 @@ function firefox() {
       const browser = await launched;
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (e) => errors.push('uncaught: ' + e.message));
-      page.on('console', (m) => { if (m.type() === 'error') errors.push('console: ' + m.text()); });
+      const errors = pageErrors(page);
       await page.setViewport({ width: v.width, height: v.height, deviceScaleFactor: v.dpr });
       await page.evaluateOnNewDocument(recordAudio);
       if (v.before) await page.evaluateOnNewDocument(v.before);
