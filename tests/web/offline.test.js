@@ -56,12 +56,18 @@ function recordBuilds() {
 }
 
 // Once the page's worker is active and holds this build's files: the names
-// of the caches.
+// of the caches. A worker that never becomes active (its install failed)
+// fails the test in 10 s, with the state its registration is in.
 async function stored(page) {
-  return page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    return caches.keys();
-  });
+  return page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => caches.keys()),
+    new Promise((resolve, reject) => setTimeout(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const state = registration ? ['installing', 'waiting', 'active'].filter((s) => registration[s]).join(', ') || 'none'
+                                 : 'no registration';
+      reject(new Error('the service worker was not active after 10 s (workers: ' + state + ')'));
+    }, 10000)),
+  ]));
 }
 
 async function until(condition, what) {
