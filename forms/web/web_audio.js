@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 // The page side of web_audio.cpp: Web Audio.
 mergeInto(LibraryManager.library, {
-  // The audio context is made as soon as the page is idle (at once where it
-  // cannot tell), not on the first gesture: made there, its start holds the
-  // gesture's task (WebKitGTK takes some 90 ms to resume a context made in
-  // the same task, against some 13 ms for one made earlier; Chromium 5 to 9 ms
-  // to make one). A context made before a gesture stays suspended, so the
-  // page's next click, tap or key press resumes it; no sound is started
-  // before one (f.gestured). Where the engine says a context made now could
-  // not start (navigator.getAutoplayPolicy: Firefox, whose context made
-  // before a gesture starts more than a second after it), it is made on the
-  // first gesture, as always.
+  // The audio context is made as soon as the page is idle (where it cannot
+  // tell, in a task of its own after the one that draws the first frame,
+  // which it would hold up), not on the first gesture: made there, its start
+  // holds the gesture's task (WebKitGTK takes some 90 ms to resume a context
+  // made in the same task, against some 10 ms for one made earlier; Chromium
+  // 5 to 9 ms to make one). A context made before a gesture stays
+  // suspended, so the page's next click, tap or key press resumes it; no
+  // sound is started before one (f.gestured). Where the engine says a context
+  // made now could not start (navigator.getAutoplayPolicy: Firefox, whose
+  // context made before a gesture starts more than a second after it), it is
+  // made on the first gesture, as always.
   forms_web_audio_listen: function () {
     const f = Module.forms;
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -45,7 +46,7 @@ mergeInto(LibraryManager.library, {
       if (f.canvas && Module.forms === f) make();
     };
     if (typeof requestIdleCallback === 'function') requestIdleCallback(early, { timeout: 1000 });
-    else early();
+    else setTimeout(early, 0);
   },
 
   // 0: ready; 1: no Web Audio in this browser; 2: no audio context (yet):
