@@ -289,6 +289,9 @@ Status FormHost::when_arrived(Control& c, std::function<Status()> action) {
 }
 
 void FormHost::media_arrived() {
+  // Each object whose data are in is made now, not by the click that first
+  // needs it: that click then only runs it.
+  for (const std::unique_ptr<Control>& c : window_.controls) (void)arrival_of(*c);
   while (!waiting_.empty() && !ended_) {
     const Arrival arrival = arrival_of(*waiting_.front().control);
     if (arrival == Arrival::pending) break;

@@ -109,7 +109,8 @@ class FormHost : public WindowEvents {
   // then is handled as a handler's failure. Where they cannot arrive, the
   // platform says so (media_missing) and the program ends.
   Status when_arrived(Control& c, std::function<Status()> action);
-  // Deferred media arrived or failed: the waiting actions whose media are in run.
+  // Deferred media arrived or failed: each object whose data are in is made,
+  // then the waiting actions whose media are in run.
   void media_arrived() override;
 
  private:

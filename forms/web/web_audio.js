@@ -2,16 +2,34 @@
 // SPDX-License-Identifier: MIT
 // The page side of web_audio.cpp: Web Audio.
 mergeInto(LibraryManager.library, {
-  // The page's next click, tap or key press creates (or resumes) the audio context.
+  // The audio context is made as soon as the page is idle (where it cannot
+  // tell, in a task of its own after the one that draws the first frame,
+  // which it would hold up), not on the first gesture: made there, its start
+  // holds the gesture's task (WebKitGTK takes some 90 ms to resume a context
+  // made in the same task, against some 10 ms for one made earlier; Chromium
+  // 5 to 9 ms to make one). A context made before a gesture stays
+  // suspended, so the page's next click, tap or key press resumes it; no
+  // sound is started before one (f.gestured). Where the engine says a context
+  // made now could not start (navigator.getAutoplayPolicy: Firefox, whose
+  // context made before a gesture starts more than a second after it), it is
+  // made on the first gesture, as always.
   forms_web_audio_listen: function () {
     const f = Module.forms;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
-    const gestures = ['pointerdown', 'pointerup', 'keydown', 'touchend'];
-    const unlock = () => {
+    const make = () => {
       try {
         if (!f.audio) f.audio = new Context();
-        if (f.audio.state === 'suspended') f.audio.resume().catch(() => {});
+      } catch (e) {
+        f.audio = null;
+      }
+    };
+    const gestures = ['pointerdown', 'pointerup', 'keydown', 'touchend'];
+    const unlock = () => {
+      f.gestured = true;
+      make();
+      try {
+        if (f.audio && f.audio.state === 'suspended') f.audio.resume().catch(() => {});
       } catch (e) {
         f.audio = null;
       }
@@ -21,9 +39,19 @@ mergeInto(LibraryManager.library, {
     };
     for (const g of gestures) window.addEventListener(g, unlock, true);
     f.unlockAudio = unlock;
+    const policy = navigator.getAutoplayPolicy ? navigator.getAutoplayPolicy('audiocontext') : 'unknown';
+    if (policy === 'disallowed') return;
+    // Not for a window that has gone meanwhile.
+    const early = () => {
+      if (f.canvas && Module.forms === f) make();
+    };
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(early, { timeout: 1000 });
+    else setTimeout(early, 0);
   },
 
-  // 0: ready; 1: no Web Audio in this browser; 2: no audio context (yet).
+  // 0: ready; 1: no Web Audio in this browser; 2: no audio context (yet):
+  // `create` makes one (a sound asked for by a gesture); without it (a beep)
+  // there is none until the page has had a gesture.
   forms_web_audio_ready: function (create) {
     const f = Module.forms;
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -35,14 +63,13 @@ mergeInto(LibraryManager.library, {
         return 2;
       }
     }
-    if (!f.audio) return 2;
+    if (!f.audio || (!create && !f.gestured)) return 2;
     if (f.audio.state === 'suspended') f.audio.resume().catch(() => {});
     return 0;
   },
 
-  // The sound's own samples at its own rate: 16-bit signed as s / 32768,
-  // 8-bit unsigned as (s - 128) / 128.
-  forms_web_make_buffer: function (id, data, frames, bits, rate) {
+  // A buffer of the sound's samples (floats, made by web_audio.cpp) at its own rate.
+  forms_web_make_buffer: function (id, samples, frames, rate) {
     const f = Module.forms;
     let buffer;
     try {
@@ -50,15 +77,7 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
-    const out = buffer.getChannelData(0);
-    if (bits === 8) {
-      for (let i = 0; i < frames; ++i) out[i] = (HEAPU8[data + i] - 128) / 128;
-    } else {
-      for (let i = 0; i < frames; ++i) {
-        const s = HEAPU8[data + 2 * i] | (HEAPU8[data + 2 * i + 1] << 8);
-        out[i] = ((s << 16) >> 16) / 32768;
-      }
-    }
+    buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames));
     f.buffers.set(id, buffer);
     return 1;
   },

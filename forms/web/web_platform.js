@@ -15,7 +15,7 @@ mergeInto(LibraryManager.library, {
       // The input queue, and the loop that takes it while the program is
       // waiting for input (null while it runs or once it has ended).
       frame: null, canvas: null, ctx: null, queue: [], wake: null, looping: false, modal: false, listeners: [],
-      images: new Map(), audio: null, source: null, buffers: new Map(), unlockAudio: null, media: null,
+      images: new Map(), audio: null, gestured: false, source: null, buffers: new Map(), unlockAudio: null, media: null,
       firstFrame: undefined,
       // The accessibility mirror (web_accessibility.js) and what the last press
       // pressed (forms_web_mirror_opener).

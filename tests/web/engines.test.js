@@ -271,6 +271,13 @@ describe('every engine', { concurrency: true }, () => {
             const where = label(v);
             const page = await open('zembrilo', v);
             try {
+              // Before any gesture "Não" jumps without a sound (the page may
+              // hold an audio context by then, suspended): none is started.
+              const first = await naoGlyph(page);
+              await page.move(...(await at(page, ...centre(first))));
+              await settled(page);
+              assert.notDeepEqual(await naoGlyph(page), first, `${where}: "Não" jumped before a gesture`);
+              assert.equal(await page.evaluate(() => __audio.started.length), 0, `${where}: no sound before a gesture`);
               // A gesture on the bare surface first: sound is allowed from there on.
               await press(page, v, ...(await at(page, 490, 100)));
               for (let i = 0; i < 3; ++i) {

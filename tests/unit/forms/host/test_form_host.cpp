@@ -213,12 +213,21 @@ TEST_F(LaterFixture, ActionsWaitForTheirDataAndRunInTheOrderAskedOnceTheyArrive)
   const std::vector<std::uint8_t> w = whole();
   arrive(8, w);  // the first block: the action asked first waits on
   EXPECT_EQ(runs, std::vector<std::string>{});
+  EXPECT_EQ(made, std::vector<std::string>{"made from 4"}) << "made as its data arrive, its action still waiting";
   arrive(14, w);
-  EXPECT_EQ(made, (std::vector<std::string>{"made from 6", "made from 4"}));
+  EXPECT_EQ(made, (std::vector<std::string>{"made from 4", "made from 6"}));
   EXPECT_EQ(runs, (std::vector<std::string>{"object of 6 bytes", "object of 4 bytes", "object of 6 bytes"}));
   EXPECT_TRUE(run("Object").ok());  // in now: at once
   EXPECT_EQ(runs.size(), 4U);
   EXPECT_EQ(platform.quits, 0);
+}
+
+TEST_F(LaterFixture, ObjectsAreMadeAsTheirDataArriveSoThatAClickOnlyRunsThem) {
+  arrive(14, whole(), true);
+  EXPECT_EQ(made, (std::vector<std::string>{"made from 4", "made from 6"})) << "no action asked for them";
+  EXPECT_TRUE(run("Object").ok());
+  EXPECT_EQ(made.size(), 2U) << "each made once";
+  EXPECT_EQ(runs, std::vector<std::string>{"object of 4 bytes"});
 }
 
 TEST_F(LaterFixture, DataThatCannotArriveAreSaidMissingOnlyWhenAnActionNeedsThem) {
