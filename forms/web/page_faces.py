@@ -80,8 +80,18 @@ def page_texts(scripts, caption):
     return texts
 
 
+# Browsers draw text through FreeType's auto-hinter (light hinting), which
+# measures a Latin face's blue zones and stems from the glyphs of these
+# characters, those the face has: a face that kept only some of them would
+# draw other glyphs another way. Each face keeps them all, so that its glyphs
+# are drawn as the whole face's.
+HINTER_REFERENCES = "THEZOCQSLU fijkdbh uvxzoescnr pqgjy 0".replace(" ", "")
+
+
 def characters(texts):
-    return sorted({ord(c) for text in texts for c in text if ord(c) >= 0x20})
+    """The characters a face needs for the texts, the auto-hinter's among them."""
+    shown = {ord(c) for text in texts for c in text if ord(c) >= 0x20}
+    return sorted(shown | {ord(c) for c in HINTER_REFERENCES}) if shown else []
 
 
 def subset_face(source, codes):
