@@ -27,7 +27,8 @@ std::string product_facts::quorvana() {
   const std::string about = ", \"about\": {\"title\": " + json_string(cowsounds::kAboutTitle) +
                             ", \"text\": " + json_string(cowsounds::about_text()) + "}";
   const std::string failure =
-      ", \"failure\": {\"title\": " + json_string(d.window.caption) + ", \"text\": " +
-      json_string(forms::unhandled_failure_text(cowsounds::sound_failure_text("OLE1", any_reason()))) + "}";
+      ", \"failure\": {\"title\": " + json_string(d.window.caption) +
+      ", \"text\": " + json_string(forms::unhandled_failure_text(cowsounds::sound_failure_text("OLE1", any_reason()))) +
+      "}";
   return window(d, about + failure);
 }

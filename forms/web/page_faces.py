@@ -13,7 +13,8 @@ caption, every control's caption in the face its font is drawn in, each
 message box's title and text), and the page's own, read from the page's
 scripts (SCRIPT...: every literal a `.textContent =` is given, and the
 window's caption where it is given `document.title`), which are drawn in the
-regular face. A face none of them use is not written. Each kept character's
+regular face; and the letters the browsers' hinter measures a face by. A
+face none of the texts use is not written. Each kept character's
 advance and each kerning pair of them must be the same as in METRICS_REGULAR
 and METRICS_BOLD, the faces the program measures its text with
 (face_metrics.py): the build stops where they are not. OUT_DIR gets
@@ -104,7 +105,8 @@ def subset_face(source, codes):
     options.notdef_outline = True
     # FontForge's time stamp (FFTM) cannot be subset: dropped by name.
     options.drop_tables += ["FFTM"]
-    font = TTFont(source)
+    # The source's time stamp, not the build's: the same faces from the same fonts.
+    font = TTFont(source, recalcTimestamp=False)
     missing = [c for c in codes if c not in font.getBestCmap()]
     if missing:
         raise SystemExit(f"{source} has no glyph for {', '.join(f'U+{c:04X}' for c in missing)}")
@@ -119,7 +121,8 @@ def subset_face(source, codes):
 def rename(font):
     for record in font["name"].names:
         if record.nameID in OWN_NAMES:
-            text = record.toUnicode().replace(f"{ORIGINAL} Sans", FAMILY).replace(f"{ORIGINAL}Sans", FAMILY.replace(" ", ""))
+            text = record.toUnicode().replace(f"{ORIGINAL} Sans", FAMILY)
+            text = text.replace(f"{ORIGINAL}Sans", FAMILY.replace(" ", ""))
             if ORIGINAL in text:
                 raise SystemExit(f"name record {record.nameID} still names the original: {text!r}")
             record.string = text

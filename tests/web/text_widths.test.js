@@ -37,7 +37,8 @@ for (const program of ['quorvana', 'zembrilo']) {
               };
               const inFace = ([code]) => {
                 const c = String.fromCodePoint(code);
-                return raw(font.replace(/sans-serif$/, 'monospace'), c) === raw(font.replace(/sans-serif$/, 'serif'), c);
+                const behind = (generic) => raw(font.replace(/sans-serif$/, generic), c);
+                return behind('monospace') === behind('serif');
               };
               const kept = chars.filter(inFace);
               const text = kept.map(([code]) => String.fromCodePoint(code));
