@@ -34,12 +34,15 @@ Status play(FormHost& host, std::string_view container) {
   return host.when_arrived(*ole, [&host, ole]() -> Status {
     const Status s = forms::run_default_action(host, *ole);
     if (s.ok()) return s;
-    return forms::fail("N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(ole->name) + ".\r(" + s.error() +
-                       ")");
+    return forms::fail(sound_failure_text(ole->name, s.error()));
   });
 }
 
 }  // namespace
+
+std::string sound_failure_text(std::string_view container, std::string_view reason) {
+  return "N\xC3\xA3o foi poss\xC3\xADvel tocar o som de " + std::string(container) + ".\r(" + std::string(reason) + ")";
+}
 
 std::string about_text() {
   const std::string cr(1, '\r');

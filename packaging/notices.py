@@ -56,8 +56,8 @@ NOTICES = {
          "compiled into the .wasm files and into the pages, which carry the programs' scripts inline",
          EMSCRIPTEN_COPYRIGHT, ("*",)),
         ("Liberation Sans", "fonts/LiberationSans-Regular.ttf and fonts/LiberationSans-Bold.ttf, and the"
-         " subsets of them the pages draw with (Latin-1 and punctuation, as WOFF2), fonts/*.woff2, which"
-         f" {joined([p + '.html' for p in PROGRAMS])} carry inline",
+         " subsets of them the pages draw with (the characters each page shows, as WOFF2, renamed Forms Sans"
+         f" as modified versions), which {joined([p + '.html' for p in PROGRAMS])} carry inline",
          FONTS_COPYRIGHT, None if FONTS_UNDER_GPL else ("*",)),
     ] + ([("The GNU General Public License version 2, which Liberation Sans's licence names",
            "the licence of the fonts, with the exceptions above", GPL2, None)] if FONTS_UNDER_GPL else []),

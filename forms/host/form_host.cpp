@@ -84,7 +84,7 @@ void FormHost::dispatch(const EventHandler& handler, Control* sender, const Mous
 void FormHost::report_unhandled(const Status& failure) {
   ended_ = true;
   // The program ends once the box is closed, on every backend.
-  platform_.message_box("Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + failure.error(), window_.title, mb_icon_error,
+  platform_.message_box(unhandled_failure_text(failure.error()), window_.title, mb_icon_error,
                         [this] { platform_.quit(1); });
 }
 
@@ -310,6 +310,10 @@ void FormHost::media_failed() {
   ended_ = true;
   waiting_.clear();
   platform_.media_missing();
+}
+
+std::string unhandled_failure_text(std::string_view reason) {
+  return "Erro em tempo de execu\xC3\xA7\xC3\xA3o:\r\r" + std::string(reason);
 }
 
 Status run_default_action(FormHost& host, Control& container) {

@@ -24,6 +24,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "forms/deferred_media.h"
 #include "forms/model/embedding.h"
@@ -171,5 +172,9 @@ Status set_label_border(FormHost& host, Control& label, BorderStyle style);
 
 // Runs an object container's default action (no verb named).
 Status run_default_action(FormHost& host, Control& container);
+
+// The text of the box that reports a handler's failure (titled with the
+// window's title), which ends the program once closed.
+std::string unhandled_failure_text(std::string_view reason);
 
 }  // namespace forms

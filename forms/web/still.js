@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
 // SPDX-License-Identifier: MIT
 // Writes a program's page with the program's script (the JavaScript beside
-// its WebAssembly), the fonts its text is drawn in (the WOFF2 subsets, as
+// its WebAssembly), the fonts its text is drawn in (its WOFF2 subsets, as
 // base64) and a still of its first frame in it, made at
 // build time from the program itself: its WebAssembly runs in Node up to its
 // first frame against a recording page side, which keeps what the program
@@ -11,7 +11,7 @@
 // in Node as in the browser, so the still's text sits where the live frame's
 // does; a program that asks the page to measure text (what those tables
 // cannot measure), or that cannot be run so, gets a page without a still.
-//   node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR CWEBP OUT.html
+//   node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FACES_DIR CWEBP OUT.html
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -206,16 +206,19 @@ async function record(wasmFile) {
   throw new Error('the program ended before its first frame');
 }
 
-// The faces the page makes from its own bytes: [CSS weight, WOFF2 as base64].
+// The faces the page makes from its own bytes, those its program uses (the
+// build writes them, page_faces.py): [CSS weight, WOFF2 as base64].
 function inlineFonts(fontsDir) {
-  return [['400', 'Regular'], ['700', 'Bold']].map(([weight, face]) =>
-    [weight, fs.readFileSync(path.join(fontsDir, `LiberationSans-${face}.woff2`)).toString('base64')]);
+  return [['400', 'Regular'], ['700', 'Bold']]
+    .map(([weight, face]) => [weight, path.join(fontsDir, `FormsSans-${face}.woff2`)])
+    .filter(([, file]) => fs.existsSync(file))
+    .map(([weight, file]) => [weight, fs.readFileSync(file).toString('base64')]);
 }
 
 async function main() {
   const [wasmFile, template, paintScript, fontsDir, cwebp, out] = process.argv.slice(2);
   if (!out) {
-    console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FONTS_DIR CWEBP OUT.html');
+    console.error('usage: node still.js PROGRAM.wasm PAGE_TEMPLATE.html PAGE_PAINT.js FACES_DIR CWEBP OUT.html');
     process.exit(2);
   }
   let still = null;

@@ -32,7 +32,7 @@ const std::string& FontMetrics::css_font(const Font& font) {
   std::string css;
   if (font.italic) css += "italic ";
   if (font.bold()) css += "bold ";
-  css += std::to_string(font.pixel_size()) + "px \"Liberation Sans Web\", sans-serif";
+  css += std::to_string(font.pixel_size()) + "px \"Forms Sans\", sans-serif";
   return css_[key] = std::move(css);
 }
 

@@ -3,8 +3,10 @@
 // Prints what the tests outside C++ need to know of the programs, read from
 // their window descriptions, as JSON: a member per program, the value its
 // product_facts.cpp gives (each window's caption and size, and each control's
-// rectangle in client pixels and caption; what more it adds, as quorvana's
-// About box). The build writes it to product_facts.json beside this program.
+// rectangle in client pixels, caption and whether its font is bold; what more
+// it adds, as quorvana's About box and the box a failure of its own shows).
+// The build writes it to product_facts.json beside this program; the web
+// build also makes each page's faces of the characters these texts hold.
 #include "product_facts.h"
 
 #include <cstdio>
@@ -62,8 +64,9 @@ std::string window(const forms::WindowDescription& d, std::string_view extra) {
   out += ", \"controls\": {";
   const char* comma = "";
   for (const auto& c : d.controls) {
+    const bool bold = c.font.value_or(s.font).bold();
     out += std::string(comma) + "\n    " + json_string(c.name) + ": {\"rect\": " + rect(d, c) +
-           ", \"caption\": " + json_string(c.caption) + "}";
+           ", \"caption\": " + json_string(c.caption) + ", \"bold\": " + (bold ? "true" : "false") + "}";
     comma = ",";
   }
   return out + "}" + std::string(extra) + "}";

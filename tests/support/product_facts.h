@@ -15,8 +15,8 @@ namespace product_facts {
 
 // A JSON string.
 std::string json_string(std::string_view text);
-// A window's caption and size and each control's rectangle in client pixels
-// and caption, as a JSON object; `extra` (", \"name\": value"...) ends it.
+// A window's caption and size and each control's rectangle in client pixels,
+// caption and boldness, as a JSON object; `extra` (", \"name\": value"...) ends it.
 std::string window(const forms::WindowDescription& d, std::string_view extra);
 
 }  // namespace product_facts
