@@ -4,8 +4,10 @@
 // through web_stages.sh). A probe put in the page before its own scripts
 // (the test drivers' `before`, tests/web/engines.js) notes performance.now()
 // as each stage is reached, by watching what the page does, not by any mark
-// of its own: its first script run (formsPaint defined), the program's
-// script run (formsProgram defined), the faces asked for and made (FontFace),
+// of its own: the page's bytes all in (navigation timing), its first script
+// run (formsPaint defined), the page parsed (DOMContentLoaded), the still's
+// sprite loaded, the program's script run (formsProgram defined), the faces
+// asked for and made (FontFace),
 // the still drawn (its event) and painted (the next animation frame), the
 // first contentful paint, the WebAssembly asked for (fetch), its request as
 // the network saw it (resource timing: connected, sent, first and last byte),
@@ -147,6 +149,12 @@ function probe() {
     }
     return instantiate.call(this, module, imports);
   };
+  // The page's own bytes all in and parsed, and its still's sprite (an image
+  // of the page) loaded: Firefox and WebKitGTK tell of the sprite only once
+  // the page is parsed.
+  document.addEventListener('DOMContentLoaded', () => note('page parsed'));
+  document.addEventListener('load', (e) => { if (e.target && e.target.id === 'forms-sprite') note('sprite loaded'); },
+    true);
   document.addEventListener('forms-still', () => {
     note('still drawn');
     requestAnimationFrame(() => note('still painted'));
@@ -154,6 +162,8 @@ function probe() {
   // The WebAssembly's request as the network saw it (resource timing).
   document.addEventListener('forms-first-frame', () => {
     note('first frame');
+    const navigation = performance.getEntriesByType('navigation')[0];
+    if (navigation && navigation.responseEnd > 0) stages['page received'] = navigation.responseEnd;
     const entry = performance.getEntriesByType('resource').find((e) => /\.wasm(\?|$)/.test(e.name));
     if (!entry) return;
     const at = { 'wasm connected': entry.connectEnd, 'wasm request sent': entry.requestStart,
@@ -171,7 +181,8 @@ function probe() {
   }
 }
 
-const ORDER = ['paint script', 'program script', 'faces asked', 'faces made', 'still drawn', 'wasm asked',
+const ORDER = ['page received', 'paint script', 'faces asked', 'faces made', 'page parsed', 'sprite loaded',
+  'still drawn', 'program script', 'wasm asked',
   'still painted', 'on screen', 'wasm connected', 'wasm request sent', 'wasm first byte', 'wasm response',
   'wasm last byte', 'compiled', 'program started', 'instantiated', 'runtime called', 'main reached',
   'window opened', 'paint begun', 'first frame'];

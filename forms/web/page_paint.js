@@ -67,6 +67,17 @@ window.formsPaint = (function () {
     return c;
   }
 
+  // A piece of a decoded image (x, y, w, h in its pixels) into a canvas of
+  // its own, in memory as imageCanvas makes them, copied pixel for pixel.
+  function cutCanvas(source, x, y, w, h) {
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    const ctx = c.getContext('2d', inMemory);
+    if (ctx) ctx.drawImage(source, x, y, w, h, 0, 0, w, h);
+    return c;
+  }
+
   // A picture (a canvas or a decoded image) at its size in client pixels.
   function drawImage(f, image, x, y) {
     if (image) f.ctx.drawImage(image, ...deviceRect(f, x, y, image.width, image.height));
@@ -119,7 +130,7 @@ window.formsPaint = (function () {
     c.className = 'icon';
     c.width = 16;
     c.height = 16;
-    const ctx = c.getContext('2d');
+    const ctx = c.getContext('2d', inMemory);
     if (!ctx) return c;
     ctx.imageSmoothingEnabled = w % 16 !== 0;
     ctx.drawImage(source, 0, 0, 16, 16);
@@ -233,7 +244,7 @@ window.formsPaint = (function () {
   }
 
   return {
-    beginPaint, endPaint, clip, fill, imageCanvas, drawImage, drawText, measure, openWindow, showWindow, fit,
+    beginPaint, endPaint, clip, fill, imageCanvas, cutCanvas, drawImage, drawText, measure, openWindow, showWindow, fit,
     clientPoint
   };
 })();

@@ -233,8 +233,11 @@ async function main() {
   // loads while it parses what follows.
   const sprite = () =>
     (spriteBytes ? `<img id="forms-sprite" hidden alt="" src="data:image/webp;base64,${spriteBytes}">` : '');
-  // As script text inside the page: no "</" may end the script early.
-  const script = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+  // As script text inside the page: no "</" may end the script early, and
+  // no character beyond Latin-1, which would have the browser hold the whole
+  // page's text, and its scripts' source, at two bytes a character.
+  const script = (value) => JSON.stringify(value).replace(/</g, '\\u003c')
+    .replace(/[\u0100-\uffff]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
   const code = (file) => {
     const text = fs.readFileSync(file, 'utf8');
     if (/<\/script|<!--/i.test(text)) throw new Error(`${file} cannot stand inline: it holds "</script" or "<!--"`);
