@@ -197,10 +197,13 @@ def test_display_loss(quorvana, zembrilo):
                 err = program.stderr()
                 check(code == 0, f"{os.path.basename(binary)}: exit code {code} after the display went away: {err}")
                 check(err == "", f"{os.path.basename(binary)}: said something when the display went away: {err}")
-            # Started again on the display that is gone: it says which display it could not open.
-            again = subprocess.run([binary], env=dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="nonexistent"),
+            # Started on a display no server has, it says which display it could not open. Not the one
+            # just gone: on a shared machine another X server may take its number at once (and X
+            # clients reach a server of another root or container through the abstract socket).
+            dead = ":4999"
+            again = subprocess.run([binary], env=dict(os.environ, DISPLAY=dead, SDL_AUDIODRIVER="nonexistent"),
                                    capture_output=True, text=True, timeout=20)
-            check(again.returncode != 0 and f"cannot open display {display}" in again.stderr,
+            check(again.returncode != 0 and f"cannot open display {dead}" in again.stderr,
                   f"{os.path.basename(binary)} on a dead display: exit {again.returncode}, said {again.stderr!r}")
         finally:
             if xvfb.poll() is None:
