@@ -36,6 +36,7 @@ const { chromium } = require('playwright-core');
 const { FLAGS } = require('./web_load');
 const { engine } = require('../tests/web/engines');
 const { PROGRAMS, writeReferences } = require('./web_references');
+const { inTurn } = require('./web_sites');
 
 const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 21);
@@ -248,9 +249,7 @@ async function measure(setting, program) {
     await driver.load(urls.same, 'same', { ...target, file: path.basename(urls.same) });  // the engine started, not measured
     const runs = { page: [], same: [], code: [] };
     for (let i = 0; i < RUNS; ++i) {
-      const order = Object.keys(urls);
-      for (let k = 0; k < i % 3; ++k) order.push(order.shift());
-      for (const kind of order) {
+      for (const kind of inTurn(Object.keys(urls), i)) {
         runs[kind].push(await driver.load(urls[kind], kind, { ...target, file: path.basename(urls[kind]) }));
       }
     }

@@ -16,6 +16,7 @@ const { chromium } = require('playwright-core');
 const BASE = process.env.SERVER_URL;
 const RUNS = Number(process.env.RUNS || 11);
 const { FLAGS, median, range, load } = require('./web_load');
+const { inTurn } = require('./web_sites');
 const { engine, chosen } = require('../tests/web/engines');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const msRange = (xs) => `${Math.min(...xs).toFixed(0)}–${Math.max(...xs).toFixed(0)}`;
@@ -74,9 +75,7 @@ async function engines(urlsOf) {
         const runs = { page: [], floor: [], empty: [] };
         const stills = [];
         for (let i = 0; i < RUNS; ++i) {
-          const order = Object.keys(urls);
-          for (let k = 0; k < i % 3; ++k) order.push(order.shift());
-          for (const which of order) {
+          for (const which of inTurn(Object.keys(urls), i)) {
             const t = await engineLoad(browser, urls[which]);
             runs[which].push(t.frame);
             if (which === 'page') stills.push(t.still);
@@ -112,10 +111,7 @@ async function main() {
       const shown = { page: [], floor: [], empty: [] };
       const bytes = {};
       for (let i = 0; i < RUNS; ++i) {
-        // Alternating, and each run in another order so no page always comes first.
-        const order = Object.keys(urls);
-        for (let k = 0; k < i % 3; ++k) order.push(order.shift());
-        for (const which of order) {
+        for (const which of inTurn(Object.keys(urls), i)) {
           const r = await load(browser, urls[which]);
           runs[which].push(r.ms);
           busy[which].push(r.busy);

@@ -34,11 +34,7 @@
 'use strict';
 const { engine, chosen } = require('../tests/web/engines');
 
-const BASE = process.env.SERVER_URL;
-const RUNS = Number(process.env.RUNS || 11);
-const SITES = (process.env.SITES || 'site=site').split(/\s+/).filter(Boolean).map((s) => s.split('='));
-const PROGRAMS = (process.env.PROGRAMS || 'quorvana zembrilo').split(/\s+/).filter(Boolean);
-const [WIDTH, HEIGHT, DPR] = (process.env.VIEW || '1366x768x1').split('x').map(Number);
+const { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn } = require('./web_sites');
 const FACTS = require(process.env.PRODUCT_FACTS);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -324,9 +320,7 @@ async function main() {
       for (const program of PROGRAMS) {
         const runs = Object.fromEntries(SITES.map(([n]) => [n, []]));
         for (let i = 0; i < RUNS; ++i) {
-          const order = SITES.slice();
-          for (let k = 0; k < i % order.length; ++k) order.push(order.shift());
-          for (const [n, folder] of order) {
+          for (const [n, folder] of inTurn(SITES, i)) {
             const got = await tapOf(browser, `${BASE}/${folder}/${program}.html`, TARGET[program]);
             if (process.env.EACH) console.log(name, program, n, JSON.stringify(got));
             runs[n].push(got);

@@ -17,12 +17,8 @@ facts=$build/tests/support/product_facts.json
 [ -f "$facts" ] || { echo "no $facts: build the web preset" >&2; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-sites=()
-[ $# -gt 0 ] || set -- "site=$build/site"
-for pair in "$@"; do
-  name=${pair%%=*}
-  ln -s "$(cd "${pair#*=}" && pwd)" "$root/$name"
-  sites+=("$name=$name")
-done
+# shellcheck source=bench/web_sites.sh
+. "$here/web_sites.sh"
+link_sites "$root" "$build" "$@"
 RUNS=$runs SITES="${sites[*]}" PRODUCT_FACTS=$facts "$here/../tests/web/with-engines.sh" \
   "$here/../tests/web/serve.sh" "$build" "$root" node "$here/web_tap.js"

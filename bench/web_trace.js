@@ -38,11 +38,7 @@ const { FLAGS } = require('./web_load');
 const { engine } = require('../tests/web/engines');
 const { writeReferences } = require('./web_references');
 
-const BASE = process.env.SERVER_URL;
-const RUNS = Number(process.env.RUNS || 11);
-const SITES = (process.env.SITES || 'site=site').split(/\s+/).filter(Boolean).map((s) => s.split('='));
-const PROGRAMS = (process.env.PROGRAMS || 'quorvana zembrilo').split(/\s+/).filter(Boolean);
-const [WIDTH, HEIGHT, DPR] = (process.env.VIEW || '1366x768x1').split('x').map(Number);
+const { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn } = require('./web_sites');
 const REFS = process.env.REFERENCES;
 const THROTTLED = process.env.THROTTLED === '1';
 const TRACES = process.env.TRACES;  // a folder to keep each load's trace in (for DevTools or Perfetto)
@@ -276,9 +272,7 @@ async function main() {
       await traceLoad(browser, urls['same-pixels']);  // the browser started, not measured
       const runs = Object.fromEntries(Object.keys(urls).map((n) => [n, []]));
       for (let i = 0; i < RUNS; ++i) {
-        const order = Object.keys(urls);
-        for (let k = 0; k < i % order.length; ++k) order.push(order.shift());
-        for (const n of order) runs[n].push(await traceLoad(browser, urls[n]));
+        for (const n of inTurn(Object.keys(urls), i)) runs[n].push(await traceLoad(browser, urls[n]));
       }
       report(program, runs);
     }

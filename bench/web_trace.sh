@@ -16,12 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir "$root/refs"
-sites=()
-[ $# -gt 0 ] || set -- "site=$build/site"
-for pair in "$@"; do
-  name=${pair%%=*}
-  ln -s "$(cd "${pair#*=}" && pwd)" "$root/$name"
-  sites+=("$name=$name")
-done
+# shellcheck source=bench/web_sites.sh
+. "$here/web_sites.sh"
+link_sites "$root" "$build" "$@"
 RUNS=$runs SITES="${sites[*]}" REFERENCES=$root/refs "$here/../tests/web/with-engines.sh" \
   "$here/../tests/web/serve.sh" "$build" "$root" node "$here/web_trace.js"

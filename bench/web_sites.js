@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The quorvana and zembrilo developers
+// SPDX-License-Identifier: MIT
+// What the web benches that load pages in turn share: their settings, from
+// the environment (SERVER_URL the served root; RUNS the rounds, 11 unless
+// set; SITES space-separated name=folder pairs under the root, "site=site"
+// unless set; PROGRAMS the pages, "quorvana zembrilo" unless set; VIEW the
+// viewport, WIDTHxHEIGHTxDPR, 1366x768x1 unless set), and the order of each
+// round's loads.
+'use strict';
+
+const BASE = process.env.SERVER_URL;
+const RUNS = Number(process.env.RUNS || 11);
+const SITES = (process.env.SITES || 'site=site').split(/\s+/).filter(Boolean).map((s) => s.split('='));
+const PROGRAMS = (process.env.PROGRAMS || 'quorvana zembrilo').split(/\s+/).filter(Boolean);
+const [WIDTH, HEIGHT, DPR] = (process.env.VIEW || '1366x768x1').split('x').map(Number);
+
+// Round `round`'s order of `names`: each round starts one further on, so
+// that no page always comes first (after another's load, or the engine's start).
+function inTurn(names, round) {
+  const order = names.slice();
+  for (let k = 0; k < round % order.length; ++k) order.push(order.shift());
+  return order;
+}
+
+module.exports = { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn };
