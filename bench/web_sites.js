@@ -22,4 +22,28 @@ function inTurn(names, round) {
   return order;
 }
 
-module.exports = { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn };
+// In each engine chosen (ENGINES): one load to start it, not measured, then
+// RUNS rounds of each program's page from every site in turn;
+// `load(browser, url, program, site)` gives one load's figures (site null for
+// the load that starts the engine), and
+// `report(engine, program, runs)` is given them by site name.
+async function sitesInTurn(load, report) {
+  const { engine, chosen } = require('../tests/web/engines');
+  for (const name of chosen()) {
+    const browser = engine(name);
+    try {
+      await load(browser, `${BASE}/${SITES[0][1]}/zembrilo.html`, 'zembrilo', null);  // not measured
+      for (const program of PROGRAMS) {
+        const runs = Object.fromEntries(SITES.map(([n]) => [n, []]));
+        for (let i = 0; i < RUNS; ++i) {
+          for (const [n, folder] of inTurn(SITES, i)) runs[n].push(await load(browser, `${BASE}/${folder}/${program}.html`, program, n));
+        }
+        report(name, program, runs);
+      }
+    } finally {
+      await browser.quit();
+    }
+  }
+}
+
+module.exports = { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn, sitesInTurn };

@@ -27,9 +27,8 @@
 // the pages (default "quorvana zembrilo"); VIEW the viewport, WIDTHxHEIGHTxDPR
 // (default 1366x768x1).
 'use strict';
-const { engine, chosen } = require('../tests/web/engines');
 
-const { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn } = require('./web_sites');
+const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn } = require('./web_sites');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // In the page, before its scripts: notes each stage once, in window.__stages.
@@ -223,25 +222,7 @@ function report(engineName, program, runs) {
   }
 }
 
-async function main() {
-  for (const name of chosen()) {
-    const browser = engine(name);
-    try {
-      await stagesOf(browser, `${BASE}/${SITES[0][1]}/zembrilo.html`);  // the engine started, not measured
-      for (const program of PROGRAMS) {
-        const runs = Object.fromEntries(SITES.map(([n]) => [n, []]));
-        for (let i = 0; i < RUNS; ++i) {
-          for (const [n, folder] of inTurn(SITES, i)) runs[n].push(await stagesOf(browser, `${BASE}/${folder}/${program}.html`));
-        }
-        report(name, program, runs);
-      }
-    } finally {
-      await browser.quit();
-    }
-  }
-}
-
-main().catch((e) => {
+sitesInTurn((browser, url) => stagesOf(browser, url), report).catch((e) => {
   console.error(e);
   process.exit(1);
 });

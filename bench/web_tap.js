@@ -32,9 +32,8 @@
 // viewport, WIDTHxHEIGHTxDPR (default 1366x768x1; a DPR above 1 taps); EACH
 // set: each load's figures too.
 'use strict';
-const { engine, chosen } = require('../tests/web/engines');
 
-const { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn } = require('./web_sites');
+const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn } = require('./web_sites');
 const FACTS = require(process.env.PRODUCT_FACTS);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -312,29 +311,13 @@ function report(engineName, program, runs) {
   }
 }
 
-async function main() {
-  for (const name of chosen()) {
-    const browser = engine(name);
-    try {
-      await tapOf(browser, `${BASE}/${SITES[0][1]}/zembrilo.html`, TARGET.zembrilo);  // the engine started, not measured
-      for (const program of PROGRAMS) {
-        const runs = Object.fromEntries(SITES.map(([n]) => [n, []]));
-        for (let i = 0; i < RUNS; ++i) {
-          for (const [n, folder] of inTurn(SITES, i)) {
-            const got = await tapOf(browser, `${BASE}/${folder}/${program}.html`, TARGET[program]);
-            if (process.env.EACH) console.log(name, program, n, JSON.stringify(got));
-            runs[n].push(got);
-          }
-        }
-        report(name, program, runs);
-      }
-    } finally {
-      await browser.quit();
-    }
-  }
+async function tapIn(browser, url, program, site) {
+  const got = await tapOf(browser, url, TARGET[program]);
+  if (process.env.EACH && site) console.log(browser.name, program, site, JSON.stringify(got));
+  return got;
 }
 
-main().catch((e) => {
+sitesInTurn(tapIn, report).catch((e) => {
   console.error(e);
   process.exit(1);
 });
