@@ -46,4 +46,31 @@ async function sitesInTurn(load, report) {
   }
 }
 
-module.exports = { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn, sitesInTurn };
+// The lower quartile, the median and the upper quartile of xs.
+function quartiles(xs) {
+  const s = [...xs].sort((a, b) => a - b);
+  const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
+  return [at(0.25), at(0.5), at(0.75)];
+}
+
+// `runs` (by site name, each load's figures as { stage: ms }) as a table,
+// median [quartiles] per site: a row for each stage of `order` some load
+// reached, then one for each sum the loads noted ("kind: what"), but a sum
+// that is nothing in every site.
+function printStages(runs, order, width) {
+  const names = Object.keys(runs);
+  console.log(['stage'.padEnd(width), ...names.map((n) => n.padStart(22))].join(''));
+  const sums = [...new Set(names.flatMap((n) => runs[n].flatMap((s) => Object.keys(s))))]
+    .filter((k) => k.includes(': ')).sort();
+  for (const stage of [...order, ...sums]) {
+    const figures = names.map((n) => {
+      const xs = runs[n].map((s) => s[stage]).filter((x) => x !== undefined && x !== null);
+      return xs.length === 0 ? null : quartiles(xs);
+    });
+    if (figures.every((q) => !q) || (!order.includes(stage) && figures.every((q) => !q || q[1] < 0.5))) continue;
+    const cells = figures.map((q) => (q ? `${q[1].toFixed(0)} [${q[0].toFixed(0)}–${q[2].toFixed(0)}]` : '—').padStart(22));
+    console.log([stage.padEnd(width), ...cells].join(''));
+  }
+}
+
+module.exports = { BASE, RUNS, SITES, PROGRAMS, WIDTH, HEIGHT, DPR, inTurn, sitesInTurn, printStages };

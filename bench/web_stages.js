@@ -28,7 +28,7 @@
 // (default 1366x768x1).
 'use strict';
 
-const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn } = require('./web_sites');
+const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn, printStages } = require('./web_sites');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // In the page, before its scripts: notes each stage once, in window.__stages.
@@ -197,29 +197,10 @@ async function stagesOf(browser, url) {
   }
 }
 
-const quartiles = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
-  return [at(0.25), at(0.5), at(0.75)];
-};
-
 function report(engineName, program, runs) {
-  const names = Object.keys(runs);
   console.log(`${engineName}: ${program}: ms from navigation start, median [quartiles] of ${RUNS} alternating` +
     ` fresh loads at ${WIDTH} × ${HEIGHT} × ${DPR}`);
-  console.log(['stage'.padEnd(36), ...names.map((n) => n.padStart(22))].join(''));
-  const spentNames = [...new Set(names.flatMap((n) => runs[n].flatMap((s) => Object.keys(s))))]
-    .filter((k) => k.includes(': ')).sort();
-  for (const stage of [...ORDER, ...spentNames]) {
-    const figures = names.map((n) => {
-      const xs = runs[n].map((s) => s[stage]).filter((x) => x !== undefined);
-      return xs.length === 0 ? null : quartiles(xs);
-    });
-    // A sum that is nothing in every site says nothing.
-    if (!ORDER.includes(stage) && figures.every((q) => !q || q[1] < 0.5)) continue;
-    const cells = figures.map((q) => (q ? `${q[1].toFixed(0)} [${q[0].toFixed(0)}–${q[2].toFixed(0)}]` : '—').padStart(22));
-    console.log([stage.padEnd(36), ...cells].join(''));
-  }
+  printStages(runs, ORDER, 36);
 }
 
 sitesInTurn((browser, url) => stagesOf(browser, url), report).catch((e) => {

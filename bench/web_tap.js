@@ -33,7 +33,7 @@
 // set: each load's figures too.
 'use strict';
 
-const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn } = require('./web_sites');
+const { RUNS, WIDTH, HEIGHT, DPR, sitesInTurn, printStages } = require('./web_sites');
 const FACTS = require(process.env.PRODUCT_FACTS);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -287,28 +287,10 @@ const ORDER = ['on screen', 'wasm last byte', 'instantiated', 'media asked', 'me
   'media last piece handed', 'media ended handed', 'buffer made', 'audio running', 'sound started',
   'program ended', 'answered'];
 
-const quartiles = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  const at = (q) => s[Math.min(s.length - 1, Math.floor(q * s.length))];
-  return [at(0.25), at(0.5), at(0.75)];
-};
-
 function report(engineName, program, runs) {
-  const names = Object.keys(runs);
   console.log(`${engineName}: ${program}: ms from navigation start, median [quartiles] of ${RUNS} alternating` +
     ` fresh loads at ${WIDTH} × ${HEIGHT} × ${DPR}, a tap given at the first contentful paint`);
-  console.log(['stage'.padEnd(40), ...names.map((n) => n.padStart(22))].join(''));
-  const sums = [...new Set(names.flatMap((n) => runs[n].flatMap((s) => Object.keys(s))))]
-    .filter((k) => k.includes(': ')).sort();
-  for (const stage of [...ORDER, ...sums]) {
-    const figures = names.map((n) => {
-      const xs = runs[n].map((s) => s[stage]).filter((x) => x !== undefined && x !== null);
-      return xs.length === 0 ? null : quartiles(xs);
-    });
-    if (figures.every((q) => !q)) continue;
-    const cells = figures.map((q) => (q ? `${q[1].toFixed(0)} [${q[0].toFixed(0)}–${q[2].toFixed(0)}]` : '—').padStart(22));
-    console.log([stage.padEnd(40), ...cells].join(''));
-  }
+  printStages(runs, ORDER, 40);
 }
 
 async function tapIn(browser, url, program, site) {
